@@ -1,0 +1,22 @@
+#include "core/startup.h"
+#include "platform/forms/msgbox_widget.h"
+#include "ui/main/frm_main.h"
+
+#include <QApplication>
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Qt takes the user's locale for the C library; numbers of this program never follow it.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("RV915"));
+    QApplication::setOrganizationName(QStringLiteral("ZV614"));
+    zv::platform::InstallWidgetMsgBox();
+
+    zv::core::StartupSteps steps;
+    steps.ShowMainWindow = [] { (new zv::ui::FrmMain)->show(); };
+    if (!zv::core::Main(steps))
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+namespace zv::platform {
+
+// Profile (INI) files with the semantics the program expects of them:
+// - section and key names compare without regard to case, and around them blanks do not count;
+// - a value is trimmed, and one pair of matching quotes around it is removed;
+// - a missing file, section or key gives the default;
+// - the result is cut to bufferSize - 1 characters (the terminating NUL of a caller's buffer).
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                int bufferSize, const QString& path);
+
+// Changes the key in place and keeps every other line of the file as it was; adds the key at the
+// end of its section, or the section at the end of the file; creates a missing file.
+// Returns false when the file cannot be written (the old file then stays untouched).
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& path);
+
+}  // namespace zv::platform

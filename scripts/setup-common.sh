@@ -1,0 +1,33 @@
+# Shared by scripts/run and scripts/test: Debian packages, configure, build.
+# Sourced, not run; expects ROOT to be the project's root.
+
+ZV_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-serialport-dev fonts-wqy-microhei fonts-liberation2 xvfb xauth"
+
+zv_install_packages() {
+    local missing=""
+    for pkg in $ZV_PACKAGES "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $pkg"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Some Debian packages are missing. Install them with:"
+        echo "  sudo apt-get install -y$missing"
+        exit 1
+    fi
+    echo "Installing:$missing"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+}
+
+# zv_build <build dir> [cmake options...]
+zv_build() {
+    local dir="$1"; shift
+    local jobs
+    jobs=$(nproc 2>/dev/null || echo 2)
+    if [ ! -f "$ROOT/$dir/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@"
+    fi
+    cmake --build "$ROOT/$dir" -j "$jobs"
+}
