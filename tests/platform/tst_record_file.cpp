@@ -1,0 +1,61 @@
+#include "platform/byte_codec.h"
+#include "platform/record_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zv::platform;
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+private slots:
+    void writeNeverShortensAndReadChecksLength()
+    {
+        const QString file = path("records.bin");
+        QVERIFY(WriteRecords(file, 4, QByteArray("AAAABBBBCCCC")));
+        QVERIFY(WriteRecords(file, 4, QByteArray("xxxx"), 2));
+        QCOMPARE(QFile(file).size(), 12);
+        QCOMPARE(*ReadRecord(file, 4, 2), QByteArray("xxxx"));
+        QCOMPARE(*ReadRecords(file, 4, 3), QByteArray("AAAAxxxxCCCC"));
+        QVERIFY(!ReadRecords(file, 4, 4));  // short file: no record, not zeros
+        QVERIFY(!ReadRecord(file, 4, 4));
+        QVERIFY(!WriteRecords(file, 4, QByteArray("odd")));  // not a whole record
+    }
+
+    void readNeverCreates()
+    {
+        const QString file = path("missing.bin");
+        QVERIFY(!ReadRecord(file, 8));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void fieldsHaveExplicitByteOrder()
+    {
+        ByteWriter out;
+        out.I16(-2);
+        out.I16BigEndian(0x1234);
+        out.U8(0xAB);
+        out.I32(0x01020304);
+        out.Text(QStringLiteral("AB"), 4);
+        out.Raw(QByteArray("\x01", 1), 2);
+        QCOMPARE(out.Bytes(), QByteArray("\xFE\xFF\x12\x34\xAB\x04\x03\x02\x01" "AB  " "\x01\x00", 15));
+
+        ByteReader in(out.Bytes());
+        QCOMPARE(in.I16(), int16_t(-2));
+        QCOMPARE(in.I16BigEndian(), int16_t(0x1234));
+        QCOMPARE(in.U8(), uint8_t(0xAB));
+        QCOMPARE(in.I32(), 0x01020304);
+        QCOMPARE(in.Text(4), QStringLiteral("AB  "));
+        QVERIFY(!in.Overrun());
+        in.Skip(2);
+        QCOMPARE(in.I16(), int16_t(0));  // past the end: zeros, and the reader says so
+        QVERIFY(in.Overrun());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_record_file.moc"
