@@ -1,7 +1,7 @@
 # Shared by scripts/run and scripts/test: Debian packages, configure, build.
 # Sourced, not run; expects ROOT to be the project's root.
 
-ZV_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-serialport-dev fonts-wqy-microhei fonts-liberation2 xvfb xauth"
+ZV_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-serialport-dev fonts-wqy-microhei fonts-liberation2 xvfb xauth locales"
 
 zv_install_packages() {
     local missing=""
@@ -19,6 +19,18 @@ zv_install_packages() {
     echo "Installing:$missing"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+}
+
+# The tests also run under a German locale (decimal comma), to prove numbers never follow the locale.
+zv_german_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    if [ "$(id -u)" -eq 0 ] && [ -f /etc/locale.gen ]; then
+        sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+        locale-gen >/dev/null
+    else
+        echo "Note: the de_DE.UTF-8 locale is missing; the locale tests run in the C locale only."
+    fi
 }
 
 # zv_build <build dir> [cmake options...]
