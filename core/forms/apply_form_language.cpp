@@ -86,8 +86,9 @@ void ApplyToToolBar(QToolBar* bar)
     for (QAction* button : bar->actions()) {
         if (button->isSeparator())
             continue;
+        // Tool-bar tips share their texts with the menu captions; a tip shows no accelerator mark.
         if (const auto id = IntOf(ToolTipIdOf(button, button->toolTip())))
-            button->setToolTip(GetLangText(*id));
+            button->setToolTip(GetLangText(*id).remove(QLatin1Char('&')));
     }
 }
 
