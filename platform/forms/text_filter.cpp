@@ -65,14 +65,21 @@ void InstallTextFilter(QLineEdit* box, int options)
     });
 }
 
+// The right click is swallowed, not handed on to the parent; unhooking puts back what the box had.
 void HookTextMenu(QLineEdit* box)
 {
-    box->setContextMenuPolicy(Qt::NoContextMenu);
+    if (!box->property("hookedMenuPolicy").isValid())
+        box->setProperty("hookedMenuPolicy", int(box->contextMenuPolicy()));
+    box->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void UnhookTextMenu(QLineEdit* box)
 {
-    box->setContextMenuPolicy(Qt::DefaultContextMenu);
+    const QVariant saved = box->property("hookedMenuPolicy");
+    if (!saved.isValid())
+        return;
+    box->setContextMenuPolicy(Qt::ContextMenuPolicy(saved.toInt()));
+    box->setProperty("hookedMenuPolicy", QVariant());
 }
 
 }  // namespace zv::platform
