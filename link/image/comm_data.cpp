@@ -1,0 +1,7 @@
+#include "link/image/comm_data.h"
+
+namespace zv::link {
+
+Image CommData{};
+
+}  // namespace zv::link
