@@ -1,8 +1,12 @@
 #include "core/startup.h"
 
+#include "core/band.h"
+#include "core/data_file.h"
 #include "core/lang_tables.h"
 #include "core/language.h"
 #include "core/program_settings.h"
+#include "core/radio_model.h"
+#include "core/records/emg_data.h"
 #include "platform/ansi_text.h"
 #include "platform/msgbox.h"
 #include "platform/system_locale.h"
@@ -47,6 +51,11 @@ bool Main(const StartupSteps& steps)
     // Numbers are always read and written with "." here, so the user's decimal separator is
     // neither read nor changed.
     ChooseLanguage();
+
+    RadioModel = QString::fromLatin1(kDefaultRadioModel);
+    BandCode = kDefaultBandCode;
+    BandText = GetBandText(BandCode);
+    SetFreLimitByBand();
     Run(steps.ResetLinkState);
     ReadWindowsVersion();
 
@@ -62,8 +71,8 @@ bool Main(const StartupSteps& steps)
     }
     WriteMySetupKey(QStringLiteral("comPort"), QString::number(ComPort));
 
-    Run(steps.NewData);
-    Run(steps.InitEMGData);
+    NewData();
+    InitEMGData();
     InitMsgText();
     InitFunLangText();
     Run(steps.InitPrintText);

@@ -11,8 +11,6 @@ struct StartupSteps {
     std::function<int16_t()> GetFirstComPort;
     std::function<void()> ResetLinkState;  // password given, data version, echo and block lengths
     std::function<void()> ShowFirstRunLink;  // modal; clears IsFirstRun when it reaches a radio
-    std::function<void()> NewData;
-    std::function<void()> InitEMGData;
     std::function<void()> InitPrintText;
     std::function<void()> CheckTestMode;
     std::function<void()> LoadBatchFun;

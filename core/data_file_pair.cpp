@@ -1,0 +1,131 @@
+#include "core/data_file_pair.h"
+
+#include "platform/byte_codec.h"
+#include "platform/record_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <bitset>
+
+namespace zv::core {
+
+namespace {
+
+const QLatin1String kChannelSuffix("fre");
+
+bool ChannelNumbersSound(const std::vector<CHDataType>& channels)
+{
+    std::bitset<CHNoVFO + 1> seen;
+    for (const CHDataType& ch : channels) {
+        if (ch.CHNo < 1 || ch.CHNo > CHNoVFO || seen.test(ch.CHNo))
+            return false;
+        seen.set(ch.CHNo);
+    }
+    return true;
+}
+
+// Whether the file can be written, without creating it: an existing file must open for writing,
+// a new one needs its folder.
+bool CanWrite(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists()) {
+        QFile file(path);
+        return info.isFile() && file.open(QIODevice::ReadWrite);
+    }
+    return QFileInfo(info.absolutePath()).isDir();
+}
+
+}  // namespace
+
+std::optional<QString> ChannelFileName(const QString& dataPath)
+{
+    if (dataPath.size() <= 3)
+        return std::nullopt;
+    const QString name = dataPath.left(dataPath.size() - 3) + kChannelSuffix;
+    const QFileInfo data(dataPath);
+    const QFileInfo channel(name);
+    if (channel.fileName().isEmpty() || channel.absolutePath() != data.absolutePath()
+        || channel.absoluteFilePath() == data.absoluteFilePath())
+        return std::nullopt;
+    return name;
+}
+
+std::optional<std::vector<CHDataType>> LoadFreFile(const QString& dataPath, int count)
+{
+    const std::optional<QString> name = ChannelFileName(dataPath);
+    if (!name || count < 0 || count > kCHTableSize)
+        return std::nullopt;
+    std::vector<CHDataType> channels;
+    if (count == 0)
+        return channels;  // nothing to read: the channel file need not exist
+    const std::optional<QByteArray> bytes = platform::ReadRecords(*name, kCHDataSize, count);
+    if (!bytes)
+        return std::nullopt;
+    platform::ByteReader in(*bytes);
+    channels.reserve(count);
+    for (int i = 0; i < count; ++i)
+        channels.push_back(ReadCHData(in));
+    if (!ChannelNumbersSound(channels))
+        return std::nullopt;
+    return channels;
+}
+
+bool SaveFreFile(const QString& dataPath, std::span<const CHDataType> channels)
+{
+    const std::optional<QString> name = ChannelFileName(dataPath);
+    if (!name)
+        return false;
+    platform::ByteWriter out;
+    for (const CHDataType& ch : channels)
+        WriteCHData(out, ch);
+    if (out.Size() != int(channels.size()) * kCHDataSize)
+        return false;
+    return platform::WriteRecords(*name, kCHDataSize, out.Bytes());
+}
+
+std::optional<RadioDataType> ReadDataRecord(const QString& dataPath)
+{
+    const QFileInfo info(dataPath);
+    if (!info.isFile() || info.size() != kRadioDataSize)
+        return std::nullopt;
+    const std::optional<QByteArray> record = platform::ReadRecord(dataPath, kRadioDataSize);
+    if (!record)
+        return std::nullopt;
+    return ReadRadioData(*record);
+}
+
+std::optional<DataFilePair> ReadDataFilePair(const QString& dataPath)
+{
+    const std::optional<RadioDataType> data = ReadDataRecord(dataPath);
+    if (!data)
+        return std::nullopt;
+    DataFilePair pair;
+    pair.data = *data;
+    auto channels = LoadFreFile(dataPath, pair.data.CHCount);
+    if (!channels)
+        return std::nullopt;
+    pair.channels = std::move(*channels);
+    return pair;
+}
+
+bool WriteDataFilePair(const QString& dataPath, const RadioDataType& data, std::span<const CHDataType> channels)
+{
+    const std::optional<QString> channelName = ChannelFileName(dataPath);
+    if (!channelName || channels.size() > size_t(kCHTableSize))
+        return false;
+    const QByteArray record = WriteRadioData(data);
+    if (record.size() != kRadioDataSize)
+        return false;
+    if (!CanWrite(*channelName) || !CanWrite(dataPath))
+        return false;
+    if (!SaveFreFile(dataPath, channels))
+        return false;
+    if (!platform::WriteRecords(dataPath, kRadioDataSize, record))
+        return false;
+    // A data file holds its one record and nothing else.
+    QFile file(dataPath);
+    return file.size() == kRadioDataSize || file.resize(kRadioDataSize);
+}
+
+}  // namespace zv::core

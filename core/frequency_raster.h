@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace zv::core {
+
+// Which frequencies a channel may have: the band limits (core/band.h) and the channel raster,
+// counted in units of 10 Hz from the band's lower limit. A distance from that limit that is a
+// multiple of the base raster (BandBaseRaster: 2.5 kHz for band codes 2..7, else 5 kHz) or of
+// 6.25 kHz stays; otherwise the 8.33 and 16.66 kHz points of each 25 kHz stay and the 24.99 kHz
+// point moves up to the next 25 kHz; anything else is rounded down to the base raster.
+//
+// Every check takes the channel's step index; the raster depends on the band only, so it is
+// ignored. A non-zero warn announces a clamped or replaced value with the warning text 2001 (an
+// exclamation box with an OK button), at most once per call.
+
+// The frequency (MHz) on the raster counted from RxFreLow (TxFreLow).
+double AlignRxFre(double frequency, int16_t step);
+double AlignTxFre(double frequency, int16_t step);
+
+// A frequency below RxFreLow gives RxFreLow, one above RxFreHigh gives RxFreHigh, both with the
+// warning; any other is aligned to the raster.
+double CheckRxFre(double frequency, int16_t step, int16_t warn);
+double CheckTxFre(double frequency, int16_t step, int16_t warn);
+
+// The same check on a text, returned as "000.00000"; a text that is not a number gives the lower
+// limit with the warning. Never the empty text.
+QString CheckRxFreText(const QString& value, int16_t step, int16_t warn);
+QString CheckTxFreText(const QString& value, int16_t step, int16_t warn);
+// CheckRxFreText when isRx is non-zero, else CheckTxFreText.
+QString CheckFreText(const QString& value, int16_t step, int16_t isRx, int16_t warn);
+
+// The lower limit, after the warning when warn is non-zero.
+double WarnRxFreLow(int16_t warn);
+double WarnTxFreLow(int16_t warn);
+
+// The offset a channel gets once its TX frequency is checked.
+struct TxOffsetResult {
+    QString offset;     // "000.00000", never negative
+    int16_t direction;  // the channel's offset direction to store with it
+};
+
+// The TX frequency is rx + offset for direction 0 (none) or 2 (plus), rx - offset for any other
+// direction; it goes through CheckTxFre. The result is the offset that remains between the
+// checked TX frequency and rx. When the clamp moved TX to the other side of rx, the offset is the
+// size of the difference and direction 1 and 2 swap, so that the stored offset keeps its 9
+// digits and still describes the TX frequency; direction 0 stays 0, since no offset applies
+// to it. A text that is not a number gives "000.00000" and the direction unchanged.
+TxOffsetResult GetTxFreByOffset(const QString& offset, const QString& rx, int16_t direction, int16_t step,
+                                int16_t warn);
+
+}  // namespace zv::core
