@@ -14,6 +14,8 @@ namespace zv::core {
 
 namespace {
 
+constexpr int kToneTypeCount = 3;  // none, CTCSS, DCS
+
 // Shown in English whatever the interface language.
 const char* const kNoFindDataText = "No Find Data!";
 
@@ -33,6 +35,12 @@ ToneFields DecodeTone(CHDataType& ch)
 ToneFields EncodeTone(CHDataType& ch)
 {
     return {ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_CDCSS_Inv};
+}
+
+// The tone type and CTCSS index as their lists show them: a value outside the list reads as 0.
+int16_t ListIndex(int16_t value, int count)
+{
+    return (value >= 0 && value < count) ? value : int16_t(0);
 }
 
 int16_t DCSListIndex(int16_t code, int16_t inverted)
@@ -143,15 +151,15 @@ int16_t GetCHToneValue(int16_t CHNo, const QString& name)
         return 0;
     const CHDataType& ch = CHData[index];
     if (name == QLatin1String("De_CTC_Type"))
-        return ch.De_CTC_Type;
+        return ListIndex(ch.De_CTC_Type, kToneTypeCount);
     if (name == QLatin1String("De_CTCSS"))
-        return ch.De_CTCSS;
+        return ListIndex(ch.De_CTCSS, kCTCSSToneCount);
     if (name == QLatin1String("De_CDCSS"))
         return DCSListIndex(ch.De_CDCSS, ch.De_CDCSS_Inv);
     if (name == QLatin1String("En_CTC_Type"))
-        return ch.En_CTC_Type;
+        return ListIndex(ch.En_CTC_Type, kToneTypeCount);
     if (name == QLatin1String("En_CTCSS"))
-        return ch.En_CTCSS;
+        return ListIndex(ch.En_CTCSS, kCTCSSToneCount);
     if (name == QLatin1String("En_CDCSS"))
         return DCSListIndex(ch.En_CDCSS, ch.En_CDCSS_Inv);
     return 0;

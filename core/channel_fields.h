@@ -31,9 +31,10 @@ inline constexpr int kDCSListCount = 1024;
 
 // The value of one tone field of the channel, by its exact name (case counts):
 // "De_CTC_Type", "De_CTCSS", "De_CDCSS", "En_CTC_Type", "En_CTCSS", "En_CDCSS". The DCS names give
-// the index into the DCS list; they read the record as the grid shows it: a code outside 0..511 as
-// 0 and an inversion flag of 1 or more as inverted, so the index is always 0..1023. 0 when the
-// channel does not exist or the name is none of the six.
+// the index into the DCS list. Every value is read as the grid shows it, so that a record from a
+// file or the radio never gives an index outside its list: a tone type outside 0..2, a CTCSS index
+// outside 0..50 and a DCS code outside 0..511 read as 0, an inversion flag of 1 or more as
+// inverted (DCS index 0..1023). 0 when the channel does not exist or the name is none of the six.
 int16_t GetCHToneValue(int16_t CHNo, const QString& name);
 
 // Stores one edited grid cell into the channel and marks the channel in use (Used = 1), whatever

@@ -142,8 +142,11 @@ TxOffsetResult GetTxFreByOffset(const QString& offset, const QString& rx, int16_
     TenHz difference = plus ? tx - *rxValue : *rxValue - tx;
     if (difference < 0) {
         difference = -difference;
-        if (direction != 0)
-            direction = plus ? 1 : 2;
+        direction = plus ? 1 : 2;
+    } else if (direction == 0 && difference != 0) {
+        // "No offset" would make the radio send on the RX frequency, which the check has just
+        // moved: the offset that remains needs its own direction.
+        direction = 2;
     }
     return {FormatTenHz(difference, 3), direction};
 }

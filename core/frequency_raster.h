@@ -42,10 +42,12 @@ struct TxOffsetResult {
 
 // The TX frequency is rx + offset for direction 0 (none) or 2 (plus), rx - offset for any other
 // direction; it goes through CheckTxFre. The result is the offset that remains between the
-// checked TX frequency and rx. When the clamp moved TX to the other side of rx, the offset is the
-// size of the difference and direction 1 and 2 swap, so that the stored offset keeps its 9
-// digits and still describes the TX frequency; direction 0 stays 0, since no offset applies
-// to it. A text that is not a number gives "000.00000" and the direction unchanged.
+// checked TX frequency and rx, always its size, with the direction that puts TX where the check
+// left it: when the clamp moved TX to the other side of rx the direction becomes the opposite one
+// (1 minus, 2 plus), and direction 0 with an offset left becomes 1 or 2 as well, so that the
+// stored offset keeps its 9 digits and the pair still describes the TX frequency. Direction 0
+// with no offset left stays 0. A text that is not a number gives "000.00000" and the direction
+// unchanged.
 TxOffsetResult GetTxFreByOffset(const QString& offset, const QString& rx, int16_t direction, int16_t step,
                                 int16_t warn);
 

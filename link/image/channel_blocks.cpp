@@ -120,13 +120,16 @@ QString UnpackName(const Image& image, int address)
     return FixedText(text, core::kCHNameWidth);
 }
 
-QString UnpackPttIDCode(const Image& image, int CHNo)
+// A code byte that is no digit value (above 15) is set to 0 in the image first, then read as 0.
+QString UnpackPttIDCode(Image& image, int CHNo)
 {
     static const char kDigits[] = "0123456789ABCDEF";
     QString code;
     for (int j = 0; j < kCHPttIDSize; ++j) {
-        const uint8_t digit = image[PttIDAddress(CHNo) + j];
-        code += QLatin1Char(kDigits[digit > 15 ? 0 : digit]);
+        uint8_t& digit = image[PttIDAddress(CHNo) + j];
+        if (digit > 15)
+            digit = 0;
+        code += QLatin1Char(kDigits[digit]);
     }
     return code;
 }
@@ -218,7 +221,7 @@ bool SetCommDataByFrequency(const core::CHTableType& table, int count, Image& im
     return out.Ok();
 }
 
-void SetFrequencyByCommData(const Image& image, core::CHTableType& table, int16_t& count)
+void SetFrequencyByCommData(Image& image, core::CHTableType& table, int16_t& count)
 {
     count = 0;
     for (int CHNo = 1; CHNo <= core::CHNoVFO; ++CHNo) {

@@ -45,7 +45,8 @@ bool SetCommDataByFrequency(const core::CHTableType& table, int count, Image& im
 // entry is read when its in-use bit is clear ("VFO" always) and its RX digits are all decimal.
 // Each new entry starts from the slot it lands in, so the fields the image does not carry
 // (SigRelation, the spare words, OptSigPttID, ExtraDisplay; ScanSkip of "VFO"; the PTT-ID code of
-// "PA", "PB" and "VFO") keep that slot's previous content. Any bytes give a sound table.
-void SetFrequencyByCommData(const Image& image, core::CHTableType& table, int16_t& count);
+// "PA", "PB" and "VFO") keep that slot's previous content. Any bytes give a sound table. The one
+// repair is written back into the image: a PTT-ID code byte above 15 of an entry read becomes 0.
+void SetFrequencyByCommData(Image& image, core::CHTableType& table, int16_t& count);
 
 }  // namespace zv::link

@@ -4,7 +4,8 @@
 #include "core/commu_book_sort.h"
 #include "link/image/block_writer.h"
 #include "link/image/image_fields.h"
-#include "platform/numbers.h"
+
+#include <algorithm>
 
 namespace zv::link {
 
@@ -25,11 +26,18 @@ int NameAddress(int n)
     return kCommuBookNames.first + kNameSize * n;
 }
 
-// An ID that is not numeric is sent as no ID at all.
+bool IsDigitText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// A call ID is digits only; anything else (a sign, a decimal point, blanks, an exponent) is sent
+// as no ID at all, so the radio never receives a call ID it cannot dial.
 void PackEntry(const CommuBookItemType& entry, int n, BlockWriter& out)
 {
     QString id = core::TrimFixStr(entry.ID);
-    if (!platform::IsNumeric(id))
+    if (!IsDigitText(id))
         id.clear();
     out.Text(IDAddress(n), id, core::kCommuBookIDWidth, 0x00);
     out.Text(NameAddress(n), core::TrimFixStr(entry.Name), core::kCommuBookNameWidth, 0x00);

@@ -364,6 +364,19 @@ private slots:
         QCOMPARE(GetCHToneValue(7, name), int16_t(0));  // absent channel
     }
 
+    // Values from a file or the radio that lie outside the editors' lists read as item 0.
+    void toneValueOutsideItsList()
+    {
+        CHDataType ch = Entry(6);
+        ch.De_CTC_Type = 3;
+        ch.En_CTC_Type = -1;
+        ch.De_CTCSS = 51;
+        ch.En_CTCSS = 255;
+        QVERIFY(AppendCH(ch));
+        for (const char* name : {"De_CTC_Type", "En_CTC_Type", "De_CTCSS", "En_CTCSS"})
+            QCOMPARE(GetCHToneValue(6, QLatin1String(name)), int16_t(0));
+    }
+
     // Every field but the TX frequency; the change is applied to the entry as it was, with Used 1.
     // No change means the edit is refused and the entry stays as it was, Used included.
     void setField_data()

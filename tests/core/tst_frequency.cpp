@@ -321,7 +321,9 @@ private slots:
         QTest::addColumn<int>("warnings");
         QTest::newRow("plus") << 7 << "0.6" << "145.00000" << 2 << "000.60000" << 2 << 0;
         QTest::newRow("minus") << 7 << "0.6" << "145.00000" << 1 << "000.60000" << 1 << 0;
-        QTest::newRow("none adds") << 7 << "1" << "173.5" << 0 << "000.49750" << 0 << 1;
+        // Direction 0 adds; an offset that remains gets the direction that goes with it.
+        QTest::newRow("none adds") << 7 << "1" << "173.5" << 0 << "000.49750" << 2 << 1;
+        QTest::newRow("none, nothing left") << 7 << "0" << "145" << 0 << "000.00000" << 0 << 0;
         QTest::newRow("minus, same values") << 7 << "1" << "173.5" << 1 << "001.00000" << 1 << 0;
         QTest::newRow("other direction subtracts") << 7 << "0.6" << "145" << 3 << "000.60000" << 3 << 0;
         QTest::newRow("TX aligned") << 7 << "0.0037" << "145" << 2 << "000.00250" << 2 << 0;
@@ -332,7 +334,7 @@ private slots:
         QTest::newRow("plus crosses RX") << 2 << "5" << "150.00000" << 2 << "004.00250" << 1 << 1;
         QTest::newRow("minus crosses RX") << 2 << "1" << "140" << 1 << "004.00000" << 2 << 1;
         QTest::newRow("other direction crosses RX") << 2 << "1" << "140" << 5 << "004.00000" << 2 << 1;
-        QTest::newRow("none crosses RX") << 2 << "0" << "150" << 0 << "004.00250" << 0 << 1;
+        QTest::newRow("none crosses RX") << 2 << "0" << "150" << 0 << "004.00250" << 1 << 1;
         QTest::newRow("negative offset") << 7 << "-0.6" << "145" << 2 << "000.60000" << 1 << 0;
         QTest::newRow("huge offset") << 7 << "1e300" << "145" << 2 << "028.99750" << 2 << 1;
         QTest::newRow("offset not a number") << 7 << "abc" << "145" << 2 << "000.00000" << 2 << 0;

@@ -62,7 +62,8 @@ struct Table {
     int16_t count = 0;
 };
 
-Table Unpack(const Image& image)
+// Reads a copy, so that the unpacker's repairs do not reach the caller's image.
+Table Unpack(Image image)
 {
     Table t;
     link::SetFrequencyByCommData(image, t.table, t.count);
@@ -273,10 +274,12 @@ void TstChannelBlocks::pttIDCode()
                              link::kCHRecordPA, {0x0600, 0x0604}, {0x09E3, 0x09E7}}),
              -1);
 
-    image[0x0601] = 0x1F;  // not a digit: reads as 0
-    const Table read = Unpack(image);
+    image[0x0601] = 0x1F;  // not a digit: reads as 0, and is repaired in the image
+    Table read;
+    link::SetFrequencyByCommData(image, read.table, read.count);
     QCOMPARE(read.table[0].PttIDCode, QStringLiteral("10000"));
     QCOMPARE(read.table[1].PttIDCode, QStringLiteral("FA09B"));
+    QCOMPARE(int(image[0x0601]), 0x00);
 }
 
 void TstChannelBlocks::bitmapsAndAddresses()

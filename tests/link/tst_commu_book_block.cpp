@@ -70,6 +70,8 @@ private slots:
         QTest::newRow("empty") << Ended(QString(), 5) << QByteArray(5, '\0') << "";
         QTest::newRow("a letter") << "12A  " << QByteArray(5, '\0') << "";
         QTest::newRow("a space inside") << "12 3 " << QByteArray(5, '\0') << "";
+        QTest::newRow("a number that is not digits") << "1.5  " << QByteArray(5, '\0') << "";
+        QTest::newRow("a leading blank") << " 12  " << QByteArray(5, '\0') << "";
     }
     void ids()
     {
