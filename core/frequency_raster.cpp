@@ -147,6 +147,8 @@ TxOffsetResult GetTxFreByOffset(const QString& offset, const QString& rx, int16_
         // "No offset" would make the radio send on the RX frequency, which the check has just
         // moved: the offset that remains needs its own direction.
         direction = 2;
+    } else if (!plus) {
+        direction = 1;  // any other direction subtracts: it is minus
     }
     return {FormatTenHz(difference, 3), direction};
 }

@@ -46,8 +46,9 @@ struct TxOffsetResult {
 // left it: when the clamp moved TX to the other side of rx the direction becomes the opposite one
 // (1 minus, 2 plus), and direction 0 with an offset left becomes 1 or 2 as well, so that the
 // stored offset keeps its 9 digits and the pair still describes the TX frequency. Direction 0
-// with no offset left stays 0. A text that is not a number gives "000.00000" and the direction
-// unchanged.
+// with no offset left stays 0; a direction other than 0, 1 and 2 subtracts and comes back as 1,
+// so the result is always a direction the channel can hold. A text that is not a number gives
+// "000.00000" and the direction unchanged.
 TxOffsetResult GetTxFreByOffset(const QString& offset, const QString& rx, int16_t direction, int16_t step,
                                 int16_t warn);
 

@@ -325,7 +325,7 @@ private slots:
         QTest::newRow("none adds") << 7 << "1" << "173.5" << 0 << "000.49750" << 2 << 1;
         QTest::newRow("none, nothing left") << 7 << "0" << "145" << 0 << "000.00000" << 0 << 0;
         QTest::newRow("minus, same values") << 7 << "1" << "173.5" << 1 << "001.00000" << 1 << 0;
-        QTest::newRow("other direction subtracts") << 7 << "0.6" << "145" << 3 << "000.60000" << 3 << 0;
+        QTest::newRow("other direction subtracts") << 7 << "0.6" << "145" << 3 << "000.60000" << 1 << 0;
         QTest::newRow("TX aligned") << 7 << "0.0037" << "145" << 2 << "000.00250" << 2 << 0;
         QTest::newRow("zero") << 7 << "0" << "145" << 2 << "000.00000" << 2 << 0;
         QTest::newRow("minus into the TX band") << 2 << "5" << "150.00000" << 1 << "005.00000" << 1 << 0;
