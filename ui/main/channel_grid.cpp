@@ -37,7 +37,7 @@ const char* const kVFONullText = "VFO can't be null!";
 
 constexpr int kHeaderRowTwips = 500;
 constexpr int kLabelColumnTwips = 600;
-constexpr int kDefaultColumnTwips = 890;
+constexpr int kDefaultColumnTwips = 1000;
 constexpr int kRowTwips = 255;
 
 // Column widths in twips; 0 hides the column, -1 keeps the default width.
@@ -86,6 +86,7 @@ ChannelGrid::ChannelGrid(QWidget* parent)
     setDragEnabled(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    setTextElideMode(Qt::ElideNone);
 
     QFont gridFont(QStringLiteral("Arial"));
     gridFont.setPointSizeF(8.25);

@@ -54,7 +54,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
             return {};
         switch (role) {
         case Qt::DisplayRole: return m_headers[col];
-        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter | Qt::TextWordWrap);
         case Qt::ForegroundRole: return QBrush(kHeaderTextColour);
         default: return {};
         }
