@@ -4,6 +4,7 @@
 #include "core/code_helpers.h"
 #include "tests/ui/main/grid_fixture.h"
 
+#include <QAbstractItemView>
 #include <QSignalSpy>
 
 using namespace zv;
@@ -28,6 +29,7 @@ private slots:
     void toneEditorOpeningStoresNothing();
     void toneTypePickOpensValueList();
     void toneTypeEnter();
+    void listKeys();
     void dialogColumnAndColumnsWithoutEditor();
     void doubleClickLeavesEditorOpen();
     void openEditorCommittedBeforeTableChanges();
@@ -316,6 +318,34 @@ void TstChannelGridEditing::toneTypeEnter()
     QCOMPARE(grid.OpenEditor(), nullptr);
     QVERIFY(grid.hasFocus());
     QCOMPARE(Channel(2)->De_CTC_Type, int16_t(0));
+}
+
+// Arrow keys step a closed plain list and store each step; on a tone list they open the
+// drop-down and store nothing; a letter that selects a tone type without opening it goes on to
+// the values.
+void TstChannelGridEditing::listKeys()
+{
+    test::GridFixture f;
+    core::CHDataType& ch = AddChannel(1);
+    ch.De_CTC_Type = 1;
+    ui::ChannelGrid& grid = f.Show();
+
+    f.Open(1, 7);
+    QTest::keyClick(f.List("ComboPower"), Qt::Key_Down);
+    QCOMPARE(Channel(1)->TxPower, int16_t(1));
+    QCOMPARE(grid.CellText(1, 7), QStringLiteral("Middle"));
+
+    f.Open(1, 8);
+    QComboBox* type = f.List("ComboDe_CTC_Type");
+    QTest::keyClick(type, Qt::Key_Down);
+    QVERIFY(type->view()->isVisible());
+    QCOMPARE(Channel(1)->De_CTC_Type, int16_t(1));
+    type->hidePopup();
+
+    QTest::keyClick(type, Qt::Key_D);
+    QCOMPARE(Channel(1)->De_CTC_Type, int16_t(2));
+    QVERIFY(f.List("ComboDe_CDCSS")->isVisible());
+    QCOMPARE(grid.CellText(1, 8), QStringLiteral("D000N"));
 }
 
 void TstChannelGridEditing::dialogColumnAndColumnsWithoutEditor()
