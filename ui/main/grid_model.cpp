@@ -80,15 +80,6 @@ QString GridModel::Cell(int row, int col) const
     return IsValueCell(row, col) ? m_cells[row][col] : QString();
 }
 
-void GridModel::SetCell(int row, int col, const QString& text)
-{
-    if (!IsValueCell(row, col))
-        return;
-    m_cells[row][col] = text;
-    const QModelIndex cell = index(row - 1, col - 1);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
-}
-
 void GridModel::SetValueCells(int row, const ChannelCells& cells)
 {
     if (row < 1 || row >= kGridRows)

@@ -23,7 +23,6 @@ public:
 
     // Grid coordinates; a cell outside 1..203 x 1..12 reads empty and is not written.
     QString Cell(int row, int col) const;
-    void SetCell(int row, int col, const QString& text);
     // Columns 1..10 of a row; the views learn of it through RowsWritten or AllRowsWritten.
     void SetValueCells(int row, const ChannelCells& cells);
     void ClearValueCells(int row);
