@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace zv::ui {
+
+// The thirteen in-cell editors of the channel grid, hidden until opened over a cell. Their object
+// names are the controls' names. The order of the members is the order in which closing looks for
+// the open one.
+struct GridEditors {
+    QLineEdit* TextFreRx = nullptr;          // column 1, at most 9 characters
+    QLineEdit* TextFreTx = nullptr;          // column 2, at most 9 characters
+    QLineEdit* TextName = nullptr;           // column 3, at most 7 characters
+    QComboBox* ComboStep = nullptr;          // column 4, the band's steps
+    QComboBox* ComboWN = nullptr;            // column 5, "25KHz", "20KHz", "12.5KHz"
+    QComboBox* ComboPower = nullptr;         // column 7
+    QComboBox* ComboDe_CTC_Type = nullptr;   // column 8: none, CTCSS, DCS
+    QComboBox* ComboDe_CTCSS = nullptr;      // column 8: the 51 tones
+    QComboBox* ComboDe_CDCSS = nullptr;      // column 8: the 1024 DCS items
+    QComboBox* ComboEn_CTC_Type = nullptr;   // column 9
+    QComboBox* ComboEn_CTCSS = nullptr;
+    QComboBox* ComboEn_CDCSS = nullptr;
+    QComboBox* ComboOptSig = nullptr;        // column 10: none, DTMF, 2Tone, 5Tone
+
+    bool IsToneList(const QComboBox* combo) const;
+};
+
+// Creates the editors as hidden children of parent, with the CTCSS and DCS items that do not
+// depend on the language; the other items come with the language texts.
+GridEditors CreateGridEditors(QWidget* parent);
+
+// Which characters a text editor takes.
+enum class GridTextKind {
+    Frequency,  // digits and "."
+    Name,       // anything but "\" and "~"
+};
+
+// Whether a typed character is taken: control characters (Backspace) always; nothing above 127.
+bool GridCharAllowed(GridTextKind kind, QChar c);
+// What the box keeps of a text that came by paste, drag-and-drop or an input method.
+QString FilterGridText(GridTextKind kind, const QString& text);
+
+// The keys of a text editor: Enter runs onEnter and is consumed; Ctrl+C, Ctrl+V, Ctrl+X (and the
+// other copy, cut and paste keys) and refused characters do nothing; gaining the focus selects the
+// whole text. The filter also acts on text that arrives without a key.
+void InstallGridTextKeys(QLineEdit* box, GridTextKind kind, std::function<void()> onEnter);
+
+// The keys of a list editor: Enter runs onEnter and is consumed; on a tone list the arrow keys open
+// the closed drop-down.
+void InstallGridListKeys(QComboBox* combo, bool toneList, std::function<void()> onEnter);
+
+}  // namespace zv::ui
