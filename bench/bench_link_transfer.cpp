@@ -37,6 +37,7 @@
 #include <vector>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <time.h>
 
 using namespace zv;
@@ -112,6 +113,8 @@ struct Transfer {
     double cpuSeconds = 0;  // of the program's thread
     // Per exchange, the time beyond its bytes' line time, from one complete reply to the next.
     std::vector<double> overheadMs;
+    // Per exchange, the engine's own time from the receive event to the next frame written.
+    std::vector<double> reactionMs;
 
     double LineSeconds() const { return double(lineBytes) * kBitsPerByte / kBaud; }
 };
@@ -133,10 +136,15 @@ Transfer RunTransfer(int32_t mode, bool paced)
 
     platform::QtSerialPort port;
     platform::QtOneShotTimer timer;
-    link::CommEngine engine(port, timer);
+    QElapsedTimer wall;
+    // The receive event runs its handlers in the order they were connected: this one before the
+    // engine's, the one below after it, so the two stamps enclose the engine's answer to a reply.
+    qint64 replyTaken = 0;
+    QObject::connect(&port, &platform::SerialPort::Received, [&] { replyTaken = wall.nsecsElapsed(); });
+    std::optional<link::CommEngine> engineHolder;
+    link::CommEngine& engine = engineHolder.emplace(port, timer);
     QEventLoop loop;
     link::Image atUnload {};  // a read's unpacking repairs a few image bytes afterwards
-    QElapsedTimer wall;
     double cpuStart = 0;
     // The transfer is over when the ending unloads the progress dialog; what the ending does after
     // that (a read's unpacking, the message) is no part of the line's work.
@@ -153,6 +161,7 @@ Transfer RunTransfer(int32_t mode, bool paced)
         const double lineMs = double(bytes.size()) * kBitsPerByte * 1000 / kBaud;
         t.overheadMs.push_back(double(now - lastReply) / 1e6 - lineMs);
         lastReply = now;
+        t.reactionMs.push_back(double(wall.nsecsElapsed() - replyTaken) / 1e6);
     });
 
     link::CommMode = mode;
@@ -202,14 +211,14 @@ void ResetProgram()
     link::ResetCommData();
 }
 
-// The median and the 99th percentile of the time each exchange took beyond its bytes.
-void PrintOverhead(std::vector<double> ms)
+// The median, the 99th percentile and the most of times in ms.
+void PrintSpread(const char* what, std::vector<double> ms)
 {
     if (ms.empty())
         return;
     std::sort(ms.begin(), ms.end());
-    std::printf("         beyond the line per exchange: median %.3f ms, 99th percentile %.3f ms, most %.3f ms\n",
-                ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+    std::printf("         %s: median %.3f ms, 99th percentile %.3f ms, most %.3f ms\n", what, ms[ms.size() / 2],
+                ms[ms.size() * 99 / 100], ms.back());
 }
 
 const char* ModeName(int32_t mode)
@@ -246,7 +255,8 @@ int main(int argc, char** argv)
         std::printf("  %s  %4d blocks  %6lld bytes  %7.3f s  limit %7.3f s  ratio %.4f  %s\n", ModeName(mode),
                     t.blocks, static_cast<long long>(t.lineBytes), t.wallSeconds, t.LineSeconds(), ratio,
                     !t.ok ? "FAILED" : met ? "goal met" : "goal missed");
-        PrintOverhead(t.overheadMs);
+        PrintSpread("each exchange beyond its line time", t.overheadMs);
+        PrintSpread("of that, the program from a reply to its next frame", t.reactionMs);
     }
     std::printf("unpaced: the program's processor time per block (goal: under %.1f ms)\n", kCostGoalMs);
     for (int32_t mode : {link::kModeRead, link::kModeWrite}) {
