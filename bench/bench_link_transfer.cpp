@@ -49,6 +49,7 @@ constexpr int kBaud = 9600;
 constexpr int kBitsPerByte = 10;  // 8N1: start bit, 8 data bits, stop bit
 constexpr double kPacedGoal = 0.02;
 constexpr double kCostGoalMs = 0.3;
+constexpr double kHeldUpMs = 10;
 
 double ThreadCpuSeconds()
 {
@@ -256,6 +257,18 @@ int main(int argc, char** argv)
                     t.blocks, static_cast<long long>(t.lineBytes), t.wallSeconds, t.LineSeconds(), ratio,
                     !t.ok ? "FAILED" : met ? "goal met" : "goal missed");
         PrintSpread("each exchange beyond its line time", t.overheadMs);
+        // Exchanges held up for tens of milliseconds wait for the system (the pseudo-terminal's
+        // delivery, other processes), not for the program: say how much of the time they take.
+        double heldUp = 0;
+        int heldUpCount = 0;
+        for (double ms : t.overheadMs) {
+            if (ms > kHeldUpMs) {
+                heldUp += ms / 1000;
+                ++heldUpCount;
+            }
+        }
+        std::printf("         %d exchanges held up over %.0f ms, %.3f s in all; without them the ratio is %.4f\n",
+                    heldUpCount, kHeldUpMs, heldUp, (t.wallSeconds - heldUp) / t.LineSeconds());
         PrintSpread("of that, the program from a reply to its next frame", t.reactionMs);
     }
     std::printf("unpaced: the program's processor time per block (goal: under %.1f ms)\n", kCostGoalMs);
