@@ -65,7 +65,7 @@ void CommEngine::MSComm1_OnComm(const QByteArray& buffer)
         CommNextStep(-1);
         return;
     }
-    if (awaiting == Awaiting::Block && IsDataReply(buffer, echoLen, CommAddr, ReadBlockLen)) {
+    if (awaiting == Awaiting::Block && IsReadReply(buffer)) {
         SaveReadBlock(buffer);
         CommNextStep(-1);
     }

@@ -1,6 +1,7 @@
 #include "link/password.h"
 
 #include "core/code_helpers.h"
+#include "link/link_state.h"
 #include "link/replies.h"
 #include "platform/ansi_text.h"
 
@@ -24,7 +25,7 @@ QString RadioPassWord(const QByteArray& blockData)
 bool IsPassWordReply(const QByteArray& buffer, int echoLen)
 {
     // The radio's own length byte is taken as it comes: at least the 16 bytes that hold the password.
-    return IsDataReply(buffer, echoLen, kPassWordBlock);
+    return CommState == kStatePassWord && IsDataReply(buffer, echoLen, kPassWordBlock);
 }
 
 bool IsPassWordOK(const QByteArray& buffer, int echoLen)

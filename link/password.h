@@ -20,7 +20,8 @@ extern int16_t PassWordOK;     // -1 when the password dialog was last closed wi
 // or 0xFF, trailing spaces removed. Empty when the radio has none.
 QString RadioPassWord(const QByteArray& blockData);
 
-// The reply to the read of the password block, recognised only while that block is awaited.
+// The reply to the read of the password block, recognised only while that block is awaited
+// (CommState 3).
 bool IsPassWordReply(const QByteArray& buffer, int echoLen);
 
 // True when the radio in this reply has no password, or exactly PassWordInput (case counts).

@@ -1,6 +1,7 @@
 #include "link/replies.h"
 
 #include "link/frames.h"
+#include "link/link_state.h"
 
 namespace zv::link {
 
@@ -51,6 +52,11 @@ bool IsDataReply(const QByteArray& buffer, int echoLen, int address, int require
         return false;
     return buffer.size() == echoLen + DataFrameLen(length) && At(buffer, buffer.size() - 1) == kAck &&
            IsCheckSumOK(buffer, echoLen + kAddressHigh);
+}
+
+bool IsReadReply(const QByteArray& buffer)
+{
+    return IsDataReply(buffer, EchoLen, CommAddr, ReadBlockLen);
 }
 
 QByteArray DataOfReply(const QByteArray& buffer, int echoLen)

@@ -19,6 +19,10 @@ bool IsProgramReply(const QByteArray& buffer, int echoLen);
 // length byte must also equal it.
 bool IsDataReply(const QByteArray& buffer, int echoLen, int address, int requiredLen = -1);
 
+// The data reply of the conversation's current block (CommAddr, ReadBlockLen) behind the echo of
+// the frame sent last (EchoLen).
+bool IsReadReply(const QByteArray& buffer);
+
 // The data bytes of an accepted data reply (behind "W", the address and the length).
 QByteArray DataOfReply(const QByteArray& buffer, int echoLen);
 

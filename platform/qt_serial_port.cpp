@@ -169,8 +169,12 @@ void QtSerialPort::Send(const QByteArray& bytes)
         return;
     // Whatever the line delivered before this frame, in the driver or in QSerialPort, is stale.
     m_port.clear(QSerialPort::AllDirections);
-    if (m_port.isOpen())
-        m_port.write(bytes);
+    if (!m_port.isOpen())
+        return;
+    // QSerialPort would write from the next pass of the event loop; the frame goes now, so that the
+    // radio's answer is not late by that pass.
+    m_port.write(bytes);
+    m_port.flush();
 }
 
 void QtSerialPort::OnReadyRead()

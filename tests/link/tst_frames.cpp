@@ -1,6 +1,7 @@
 // The bytes of the frames, the checksum, and the data reply of the password block.
 
 #include "link/frames.h"
+#include "link/link_state.h"
 #include "link/password.h"
 #include "link/replies.h"
 
@@ -41,8 +42,11 @@ private slots:
     // image block must have exactly the block length.
     void passWordBlockLength()
     {
+        link::ResetLinkState();
         QByteArray data(17, 'x');
         QByteArray reply = link::ReadFrame(0x0040, 16) + link::WriteFrame(0x0040, data);
+        QVERIFY(!link::IsPassWordReply(reply, 4));  // only while the conversation waits for it
+        link::CommState = link::kStatePassWord;
         QVERIFY(link::IsPassWordReply(reply, 4));
         QVERIFY(!link::IsDataReply(reply, 4, 0x0040, 16));
         reply = link::ReadFrame(0x0040, 16) + link::WriteFrame(0x0040, QByteArray(15, 'x'));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <termios.h>
 #include <time.h>
@@ -111,6 +112,10 @@ bool PtyRadio::Start(QString* error)
 void PtyRadio::SetPacing(int baud, int bitsPerByte)
 {
     m_line.SetByteTime(baud > 0 ? int64_t(bitsPerByte) * 1'000'000'000 / baud : 0);
+    // The line timer of this thread wakes on its byte times, not up to 50 µs later as the kernel
+    // lets ordinary threads' timers slip by default.
+    if (baud > 0)
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 
 bool PtyRadio::LineFlags(unsigned* cflag, unsigned* iflag, unsigned* speed) const
