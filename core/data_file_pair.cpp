@@ -119,13 +119,21 @@ bool WriteDataFilePair(const QString& dataPath, const RadioDataType& data, std::
         return false;
     if (!CanWrite(*channelName) || !CanWrite(dataPath))
         return false;
-    if (!SaveFreFile(dataPath, channels))
-        return false;
-    if (!platform::WriteRecords(dataPath, kRadioDataSize, record))
+    const bool hadChannelFile = QFileInfo::exists(*channelName);
+    const std::optional<QByteArray> oldChannels =
+        hadChannelFile ? platform::ReadWholeFile(*channelName) : std::optional<QByteArray>(QByteArray());
+    if (!oldChannels || !SaveFreFile(dataPath, channels))
         return false;
     // A data file holds its one record and nothing else.
-    QFile file(dataPath);
-    return file.size() == kRadioDataSize || file.resize(kRadioDataSize);
+    if (platform::ReplaceFile(dataPath, record))
+        return true;
+    // The data record could not be written: put the old channel file back, so that the old pair
+    // still belongs together.
+    if (hadChannelFile)
+        platform::ReplaceFile(*channelName, *oldChannels);
+    else
+        QFile::remove(*channelName);
+    return false;
 }
 
 }  // namespace zv::core

@@ -31,9 +31,11 @@ std::optional<RadioDataType> ReadDataRecord(const QString& dataPath);
 // No value when anything is missing or wrong; no file is created.
 std::optional<DataFilePair> ReadDataFilePair(const QString& dataPath);
 
-// Writes the channels, then the data record (channels.size() of them; data.CHCount is
-// written as given). Both files are checked for writing before either is changed; an existing
-// data file is cut to its one record, a channel file keeps any records after the new ones.
+// Writes the channels (channels.size() of them), then the data record (data.CHCount is written as
+// given). Both files are checked for writing before either is changed; each file is replaced only
+// once its new contents are whole, and when the data record cannot be written the old channel file
+// is put back. An existing data file is cut to its one record, a channel file keeps any records
+// after the new ones.
 bool WriteDataFilePair(const QString& dataPath, const RadioDataType& data, std::span<const CHDataType> channels);
 
 // The channel file alone: count entries of the data file's channel file, checked as above.

@@ -48,7 +48,7 @@ QString FeatureFlagsPath()
 void ReadMySetup()
 {
     const QString firstRunText = ReadKey(QStringLiteral("IsFirstRun"));
-    if (const auto number = platform::ToInt16(firstRunText))
+    if (const auto number = platform::ParseNumber(firstRunText))
         IsFirstRun = *number != 0;
     else if (firstRunText.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         IsFirstRun = true;

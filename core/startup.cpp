@@ -71,6 +71,7 @@ bool Main(const StartupSteps& steps)
     }
     WriteMySetupKey(QStringLiteral("comPort"), QString::number(ComPort));
 
+    Run(steps.ResetCurCHState);
     NewData();
     InitEMGData();
     InitMsgText();

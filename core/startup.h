@@ -11,6 +11,7 @@ struct StartupSteps {
     std::function<int16_t()> GetFirstComPort;
     std::function<void()> ResetLinkState;  // password given, data version, echo and block lengths
     std::function<void()> ShowFirstRunLink;  // modal; clears IsFirstRun when it reaches a radio
+    std::function<void()> ResetCurCHState;   // the channel and grid cell being edited back to 0
     std::function<void()> InitPrintText;
     std::function<void()> CheckTestMode;
     std::function<void()> LoadBatchFun;
@@ -21,7 +22,7 @@ struct StartupSteps {
 // run did not reach a radio); true when the main window is shown and the event loop is to run.
 bool Main(const StartupSteps& steps);
 
-// The ID of the message box shown when the operating-system version cannot be read.
+// The message shown, in both languages, when the operating-system version cannot be read.
 inline const char* const kUnknownSystemText = "未知操作系统";
 
 }  // namespace zv::core

@@ -1,6 +1,7 @@
 #include "platform/record_file.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace zv::platform {
 
@@ -36,19 +37,48 @@ std::optional<QByteArray> ReadRecord(const QString& path, int recordLength, int 
     return data;
 }
 
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return contents;
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    // A folder that takes no new files still lets an existing file be written in place.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(contents) != contents.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 bool WriteRecords(const QString& path, int recordLength, const QByteArray& data, int recordNo)
 {
     if (recordLength <= 0 || recordNo < 1 || data.size() % recordLength != 0)
         return false;
-    QFile file(path);
-    // ReadWrite keeps the existing contents: a write never shortens the file.
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    if (!file.seek(qint64(recordLength) * (recordNo - 1)))
-        return false;
-    if (file.write(data) != data.size())
-        return false;
-    return file.flush();
+    QByteArray contents;
+    if (QFile::exists(path)) {
+        const std::optional<QByteArray> old = ReadWholeFile(path);
+        if (!old)
+            return false;
+        contents = *old;
+    }
+    const qint64 offset = qint64(recordLength) * (recordNo - 1);
+    // The old contents stay around the new records: a write never shortens the file.
+    if (contents.size() < offset + data.size())
+        contents.resize(offset + data.size(), '\0');
+    contents.replace(offset, data.size(), data);
+    return ReplaceFile(path, contents);
 }
 
 }  // namespace zv::platform

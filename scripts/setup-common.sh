@@ -33,11 +33,16 @@ zv_german_locale() {
     fi
 }
 
+# Parallel jobs of the build and the tests: ZV_JOBS when set, else one per processor.
+zv_jobs() {
+    echo "${ZV_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
 # zv_build <build dir> [cmake options...]
 zv_build() {
     local dir="$1"; shift
     local jobs
-    jobs=$(nproc 2>/dev/null || echo 2)
+    jobs=$(zv_jobs)
     if [ ! -f "$ROOT/$dir/build.ninja" ]; then
         cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@"
     fi

@@ -114,8 +114,10 @@ void ApplyFormLanguage(QWidget* form)
     if (const auto id = IntOf(platform::Tag(form)))
         form->setWindowTitle(GetLangText(*id));
 
+    // Text 20 names the font and text 21 gives its size; a text that is missing leaves that part.
     QFont font = form->font();
-    font.setFamily(GetLangText(20));
+    if (const QString family = GetLangText(20); !family.isEmpty())
+        font.setFamily(family);
     if (const auto size = IntOf(GetLangText(21)); size && *size > 0)
         font.setPointSize(*size);
     form->setFont(font);

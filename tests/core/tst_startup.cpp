@@ -86,8 +86,9 @@ private slots:
     {
         test::TestHome home;
         home.writeFile("language/mysetup.ini",
-                       "[language]\r\nIsFirstRun=0\r\ncomPort=4\r\nHandshaking=2\r\nStopBit=2\r\nFactoryFres=1\r\n");
+                       "[language]\r\nIsFirstRun=70000\r\ncomPort=4\r\nHandshaking=2\r\nStopBit=2\r\nFactoryFres=1\r\n");
         QVERIFY(core::Main({}));
+        QCOMPARE(core::IsFirstRun, true);  // any number but 0
         QCOMPARE(int(core::ComPort), 4);
         QCOMPARE(int(core::HandShaking), 2);
         QCOMPARE(int(core::StopBits), 2);
@@ -161,13 +162,14 @@ private slots:
         QStringList order;
         QList<int> seen;
         core::StartupSteps steps;
+        steps.ResetCurCHState = [&] { order << "channel state"; };
         steps.CheckTestMode = [&] { order << "test mode"; };
         steps.ShowMainWindow = [&] {
             order << "main window";
             seen = {core::FiveToneEnabled, core::TwoToneEnabled, core::DTMFEnabled, core::Feature4Enabled};
         };
         QVERIFY(core::Main(steps));
-        QCOMPARE(order, QStringList({"test mode", "main window"}));
+        QCOMPARE(order, QStringList({"channel state", "test mode", "main window"}));
         QCOMPARE(seen, flags);
         QCOMPARE(QFile::exists(home.file("Setting.ini")), setting != "none");  // reading never creates it
     }

@@ -26,6 +26,15 @@ private slots:
         QVERIFY(!WriteRecords(file, 4, QByteArray("odd")));  // not a whole record
     }
 
+    void writePastTheEndFillsTheGapWithZeros()
+    {
+        const QString file = path("gap.bin");
+        QVERIFY(WriteRecords(file, 2, QByteArray("AA")));
+        QVERIFY(WriteRecords(file, 2, QByteArray("DD"), 4));
+        QCOMPARE(*ReadRecords(file, 2, 4), QByteArray("AA\0\0\0\0DD", 8));
+        QVERIFY(!WriteRecords(m_dir.path(), 2, QByteArray("AA")));  // a folder is no record file
+    }
+
     void readNeverCreates()
     {
         const QString file = path("missing.bin");

@@ -102,9 +102,11 @@ private slots:
     {
         test::TestHome home(false);
         SmallForm f;
+        const QFont before = f.button->font();
         core::ApplyFormLanguage(&f.form);
         QCOMPARE(f.read->text(), QString());
         QCOMPARE(platform::Tag(f.read), QStringLiteral("1041"));
+        QCOMPARE(f.button->font().family(), before.family());  // no font name: the font stays
     }
 
     void languageDialogSwitchesAndAsksForReload()
