@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QSerialPortInfo>
 
+#include <algorithm>
+
 namespace zv::link {
 
 namespace {

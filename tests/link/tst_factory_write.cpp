@@ -3,6 +3,7 @@
 // and only then the ordinary blocks; a read brings the block in.
 
 #include "link/factory_steps.h"
+#include "link/password.h"
 #include "pty_link_fixture.h"
 
 #include "support/scripted_msgbox.h"
@@ -75,6 +76,29 @@ private slots:
         QCOMPARE(IndexOf(*radio, sim::FrameKind::Program) > block, true);
         QCOMPARE(radio->Frames().first().kind, sim::FrameKind::Factory);
         QVERIFY(std::equal(link::CommData.begin() + 0x0100, link::CommData.end(), radio->memory().begin() + 0x0100));
+    }
+
+    // A password that restarts the conversation opens it again with the factory word.
+    void passwordRestartKeepsTheCalibrationStep()
+    {
+        test::PtyLink l;
+        sim::RadioSimulator* radio = l.AddRadio(kPort);
+        QVERIFY2(radio, qPrintable(l.error));
+        Prepare(l, *radio);
+        radio->SetPassword(QByteArray("1234"));
+        l.engine.dialogs.ShowPassWord = [] {
+            link::PassWordOK = -1;
+            link::PassWordInput = QStringLiteral("1234");
+        };
+        test::ScriptedMsgBox boxes;
+        boxes.expect(l.Text(2005));
+        QVERIFY(l.Run(link::kModeWrite));
+        const QList<sim::FrameKind> kinds = test::KindsOf(*radio);
+        using K = sim::FrameKind;
+        QCOMPARE(kinds.mid(0, 5), (QList<K>{K::Factory, K::Ident, K::Read, K::End, K::Factory}));
+        QCOMPARE(radio->memory()[2], uint8_t(0x11));
+        QCOMPARE(radio->memory()[15], uint8_t(0xAF));
+        QVERIFY(IndexOf(*radio, sim::FrameKind::Write, 0x0000) < IndexOf(*radio, sim::FrameKind::Write, 0x0100));
     }
 
     // The block is never left out quietly: a radio that never takes the factory word fails the write.
