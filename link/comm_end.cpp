@@ -56,6 +56,7 @@ void CommEngine::EndCommunication(bool success)
     ++m_conversation;
     m_awaiting = Awaiting::Nothing;
     m_portLost = false;
+    CalibrationPending = 0;
 
     if (progress.Unload)
         progress.Unload();

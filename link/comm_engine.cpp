@@ -61,7 +61,13 @@ void CommEngine::SendOpeningFrame()
 {
     if (CommMode != kModeRead && CommMode != kModeWrite)
         return;
-    if (CommMode == kModeWrite && FactoryStepsOn())
+    CalibrationPending = (CommMode == kModeWrite && FactoryStepsOn()) ? 1 : 0;
+    SendHandshake();
+}
+
+void CommEngine::SendHandshake()
+{
+    if (CalibrationPending && CommMode == kModeWrite && FactoryStepsOn())
         factory.SendFactoryCommand();
     else
         SendProgramCommand();

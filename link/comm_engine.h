@@ -60,6 +60,9 @@ public:
 
     // Frame senders. SendProgramCommand opens the port when it is closed.
     void SendProgramCommand();
+    // The handshake of a conversation that opens or starts again: the factory command word while
+    // a factory write has its calibration block still to write (CalibrationPending), else "PROGRAM".
+    void SendHandshake();
     void SendIdentCommand();
     void SendReadPassWord();
     void SendReadCommand();   // "R" of CommAddr; past the image, EndSession
@@ -92,6 +95,8 @@ public:
     void WaitTimer_Timer();
 
     Awaiting awaiting() const { return m_awaiting; }
+    // Counts the conversations ended so far: a new conversation has a new number.
+    int ConversationCount() const { return m_conversation; }
     // A prompt, dialog or message of the engine is open: replies are not taken meanwhile.
     bool IsModalOpen() const { return m_modalDepth > 0; }
 

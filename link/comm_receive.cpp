@@ -171,6 +171,7 @@ void CommEngine::CommNextStep(int16_t rState)
                 WriteNextBlock();
             } else {
                 // The calibration block is written: open programming mode for the ordinary write.
+                CalibrationPending = 0;
                 ResetRetryCounts();
                 CommState = kStateHandshake;
                 SendProgramCommand();
@@ -183,7 +184,7 @@ void CommEngine::CommNextStep(int16_t rState)
         break;
     case kStateRestartEnd:
         CommState = kStateHandshake;
-        SendProgramCommand();
+        SendHandshake();
         break;
     case kStateFinalEnd:
         EndCommunication(true);

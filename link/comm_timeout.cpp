@@ -36,7 +36,7 @@ void CommEngine::WaitTimer_Timer()
     switch (CommState) {
     case kStateHandshake:
         if (--ProgramRetry > 0)
-            SendProgramCommand();  // always "PROGRAM", also after the factory command word
+            SendHandshake();  // the factory command word again while the calibration block waits
         else
             HandshakeExhausted();
         break;

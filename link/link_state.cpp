@@ -21,6 +21,7 @@ int16_t PassWordRetry = 0;
 std::vector<int16_t> BlockRetry;
 int16_t TestMode = 0;
 int16_t FactoryWrite = 0;
+int16_t CalibrationPending = 0;
 int16_t ProgressPercent = 0;
 
 namespace {
@@ -74,6 +75,7 @@ void ResetLinkState()
     BlockRetry.clear();
     TestMode = 0;
     FactoryWrite = 0;
+    CalibrationPending = 0;
     ProgressPercent = 0;
     ResetIdentification();
     ResetPassWord();

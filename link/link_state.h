@@ -49,6 +49,9 @@ extern std::vector<int16_t> BlockRetry;
 // current write was opened with the factory command word (cleared by every "PROGRAM").
 extern int16_t TestMode;
 extern int16_t FactoryWrite;
+// A factory write whose calibration block is not written yet: every (re)opening of the
+// conversation sends the factory command word until the radio has acknowledged the block.
+extern int16_t CalibrationPending;
 
 // The last percentage shown by the progress dialog.
 extern int16_t ProgressPercent;
