@@ -14,8 +14,14 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("ZV614"));
     zv::platform::InstallWidgetMsgBox();
 
+    // The dialogs and link steps of the other subsystems are given to the main window here
+    // (zv::ui::MainHooks()), before it is built.
     zv::core::StartupSteps steps;
-    steps.ShowMainWindow = [] { (new zv::ui::FrmMain)->show(); };
+    steps.ShowMainWindow = [] {
+        auto* window = new zv::ui::FrmMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    };
     if (!zv::core::Main(steps))
         return 0;
     return app.exec();
