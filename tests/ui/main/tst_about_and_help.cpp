@@ -5,9 +5,12 @@
 #include "platform/user_settings.h"
 #include "support/scripted_msgbox.h"
 #include "ui/main/frm_about.h"
+#include "ui/main/frm_splash.h"
 #include "ui/main/sys_info.h"
 
 #include <QDir>
+#include <QImage>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -165,6 +168,42 @@ private slots:
         QCOMPARE(desktop.opened, present ? QStringList{f.home.file(file)} : QStringList());
         if (message)
             QVERIFY(!f.Text(message).isEmpty());
+    }
+
+    void splashShowsThePictureOfTheLanguageThenTheMainWindow_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");  // of the picture that language shows
+        QTest::addColumn<bool>("click");
+        QTest::newRow("English, the time runs out") << int(core::kEnglish) << 40 << false;
+        QTest::newRow("Chinese, clicked") << int(core::kChinese) << 60 << true;
+    }
+    void splashShowsThePictureOfTheLanguageThenTheMainWindow()
+    {
+        QFETCH(int, language);
+        QFETCH(int, width);
+        QFETCH(bool, click);
+        test::TestHome home;
+        core::SelectLanguage(int16_t(language));
+        QImage(40, 30, QImage::Format_RGB32).save(home.file(QStringLiteral("StartE.jpg")));
+        QImage(60, 30, QImage::Format_RGB32).save(home.file(QStringLiteral("StartC.jpg")));
+        int shown = 0;
+        ui::FrmSplash splash([&shown] { ++shown; });
+        splash.Form_Load();
+        splash.show();
+        QCOMPARE(splash.picLogo->pixmap().width(), width);
+        QVERIFY(splash.Timer1->isActive());
+        QCOMPARE(splash.Timer1->interval(), 2000);
+        if (click) {
+            QTest::mouseClick(splash.picLogo, Qt::LeftButton);
+        } else {
+            splash.Timer1->start(10);  // the tick, without the wait
+            QTRY_COMPARE(shown, 1);
+        }
+        QCOMPARE(shown, 1);
+        QVERIFY(!splash.isVisible());
+        QVERIFY(!splash.Timer1->isActive());
+        core::ResetLanguage();
     }
 };
 
