@@ -14,8 +14,10 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("ZV614"));
     zv::platform::InstallWidgetMsgBox();
 
-    // The dialogs and link steps of the other subsystems are given to the main window here
-    // (zv::ui::MainHooks()), before it is built.
+    // The dialogs and link steps of the other subsystems reach the main window through
+    // zv::ui::MainHooks() (ui/main/main_window_hooks.h), filled here before the window is built:
+    // the port, test-data, option, signalling, scan, alarm, book, batch, channel, print and
+    // information dialogs, and InstallLinkSteps for the engine's port search and factory steps.
     zv::core::StartupSteps steps;
     steps.ShowMainWindow = [] {
         auto* window = new zv::ui::FrmMain;

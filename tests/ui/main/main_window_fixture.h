@@ -66,6 +66,7 @@ struct MainFixture {
 
     ui::FrmMain& Build()
     {
+        window.reset();  // the old window goes first: its unload lets go of the program's calls
         window = std::make_unique<ui::FrmMain>(&port, &timer);
         window->fileDialogs.GetOpenFileName = [this](const QString&) -> std::optional<QString> {
             ++openDialogs;
