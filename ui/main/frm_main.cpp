@@ -19,6 +19,7 @@
 #include "ui/main/app_icon.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/file_dialogs.h"
+#include "ui/main/main_window_files.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/tone_lists.h"
 #include "ui/main/window_placement.h"
@@ -197,7 +198,6 @@ void FrmMain::Form_ReLoad()
     core::ApplyFormLanguage(this);
     LoadShowTree();
     ShowListByData();
-    UpdateClock();
 }
 
 void FrmMain::ShowSignallingMenus()
@@ -267,6 +267,13 @@ void FrmMain::StorePlacementUnlessMinimised()
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
+    // Changed data are not dropped without a word: the save question, as before New. Cancel, or a
+    // save that did not happen, keeps the window open.
+    SaveOldData();
+    if (!m_unloaded && !AskSaveFirst(SaveQuestionOfNewAndRead(), fileDialogs)) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -109,6 +109,40 @@ private slots:
             QVERIFY(core::IsDataModified());
     }
 
+    // Closing the window asks the save question about changed data; Cancel keeps it open.
+    void closingAsksAboutChangedData_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("unmodified") << "unmodified" << true;
+        QTest::newRow("yes") << "yes" << true;
+        QTest::newRow("no") << "no" << true;
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("yes, overwrite cancelled") << "yes, overwrite cancelled" << false;
+    }
+    void closingAsksAboutChangedData()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        MainFixture f;
+        ui::FrmMain& w = f.Build();
+        w.show();
+        f.SaveAsTitled();
+        test::ScriptedMsgBox boxes;
+        if (answer != QLatin1String("unmodified")) {
+            f.ModifyData();
+            const int reply = answer == QLatin1String("no") ? vbNo : answer == QLatin1String("cancel") ? vbCancel : vbYes;
+            boxes.expect(QStringLiteral("The data has been changed. Save it now?"), reply);
+        }
+        if (answer.startsWith(QLatin1String("yes")))
+            boxes.expect(QStringLiteral("file will be Overwrite"), answer == QLatin1String("yes") ? vbOK : vbCancel);
+        QCOMPARE(w.close(), closes);
+        QCOMPARE(w.isVisible(), !closes);
+        QCOMPARE(QFileInfo::exists(f.home.file(QStringLiteral("Setting.ini"))), closes);
+        if (answer == QLatin1String("yes"))
+            QVERIFY(!core::IsDataModified());
+    }
+
     void newAfterClearAllMakesNewData()
     {
         MainFixture f;
