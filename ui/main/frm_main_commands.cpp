@@ -105,9 +105,8 @@ void FrmMain::mnuEditCH_Click()
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QApplication::sendEvent(viewport, &twice);
-    QApplication::sendEvent(viewport, &release);
+    for (QMouseEvent* event : {&press, &release, &twice, &release})
+        QApplication::sendEvent(viewport, event);
 }
 
 void FrmMain::MnuViewSetMode_Click() { RunDialog(MainHooks().ShowOption); }

@@ -6,11 +6,14 @@
 #include "main_window_fixture.h"
 #include "platform/msgbox.h"
 #include "support/scripted_msgbox.h"
+#include "ui/main/channel_grid.h"
 #include "ui/main/tree_nodes.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -190,6 +193,29 @@ private slots:
             w.action(from.toLatin1().constData())->trigger();
         QCOMPARE(shown, opened.isEmpty() ? QStringList() : QStringList{opened});
         QCOMPARE(f.port.opens, 0);
+    }
+
+    // Edit > Channel is the grid's double click on its current cell; the grid's request for the
+    // channel dialog opens it.
+    void editChannelActsOnTheCurrentCell()
+    {
+        MainFixture f;
+        QList<int> dialogs;
+        ui::MainHooks().ShowCHEdit = [&dialogs](int entryNo) { dialogs << entryNo; };
+        ui::FrmMain& w = f.Build();
+        QStandardItemModel model(204, 13);
+        w.MSFlexGrid1->setModel(&model);
+        w.resize(1000, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy doubleClicks(w.MSFlexGrid1, &QAbstractItemView::doubleClicked);
+        w.MSFlexGrid1->setCurrentIndex(model.index(150, 11));
+        w.action("mnuEditCH")->trigger();
+        QCOMPARE(doubleClicks.size(), 1);
+        QCOMPARE(doubleClicks.first().first().toModelIndex(), model.index(150, 11));
+        emit w.MSFlexGrid1->ChannelDialogRequested(151);
+        QCOMPARE(dialogs, QList<int>{151});
+        w.MSFlexGrid1->setModel(nullptr);
     }
 
     void languageSwitchRelabelsTheWindow()
