@@ -133,6 +133,10 @@ void FrmMain::BuildControls()
     tvTreeView->setHeaderHidden(true);
     tvTreeView->setColumnCount(1);
     tvTreeView->setRootIsDecorated(true);
+    tvTreeView->setIndentation(16);
+    // A caption wider than the tree scrolls rather than being cut short.
+    tvTreeView->header()->setStretchLastSection(false);
+    tvTreeView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         // The click may rebuild the tree (the option dialog does): act once the click is over.
         const QString key = item ? item->data(0, Qt::UserRole).toString() : QString();
