@@ -218,6 +218,22 @@ private slots:
         w.MSFlexGrid1->setModel(nullptr);
     }
 
+    // The main window takes every other window of the program with it, and writes the feature flags.
+    void closingTakesTheOtherWindowsAlong()
+    {
+        MainFixture f;
+        ui::FrmMain& w = f.Build();
+        w.show();
+        QDialog other;
+        other.show();
+        core::DTMFEnabled = 1;
+        w.action("mnuFileExit")->trigger();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!other.isVisible());
+        QCOMPARE(f.home.readFile(QStringLiteral("Setting.ini")), QByteArray("\0\0\0\0\1\0\0\0", 8));
+        QVERIFY(!core::MainWindow().ReShowListByData);  // the window no longer takes redraws
+    }
+
     void languageSwitchRelabelsTheWindow()
     {
         MainFixture f;
