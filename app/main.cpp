@@ -1,9 +1,15 @@
+#include "core/data_file_hooks.h"
 #include "core/startup.h"
 #include "link/com_ports.h"
+#include "link/identification.h"
+#include "link/forms/frm_com_set.h"
+#include "link/forms/frm_test_data.h"
 #include "link/forms/load_frm_link.h"
 #include "link/test_data.h"
 #include "platform/forms/msgbox_widget.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/grid_state.h"
+#include "ui/main/main_window_hooks.h"
 
 #include <QApplication>
 #include <clocale>
@@ -17,6 +23,15 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("ZV614"));
     zv::platform::InstallWidgetMsgBox();
 
+    // The dialogs and link steps of the other subsystems reach the main window through
+    // zv::ui::MainHooks() (ui/main/main_window_hooks.h), filled here before the window is built:
+    // the port, test-data, option, signalling, scan, alarm, book, batch, channel, print and
+    // information dialogs. The engine's port search and factory steps come with its link dialogs.
+    zv::ui::MainHooks().ShowComSet = [] { zv::link::ShowComSetDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowTestData = [] { zv::link::ShowTestDataDialog(QApplication::activeWindow()); };
+
+    zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
+
     zv::core::StartupSteps steps;
     steps.IsComPortExist = [](int16_t port) { return zv::link::IsComPortExist(port); };
     steps.GetFirstComPort = [] { return zv::link::GetFirstComPort(); };
@@ -25,7 +40,12 @@ int main(int argc, char** argv)
         zv::link::InstallTestDataHooks();
         zv::link::CheckTestMode();
     };
-    steps.ShowMainWindow = [] { (new zv::ui::FrmMain)->show(); };
+    steps.ResetCurCHState = [] { zv::ui::ResetGridState(); };
+    steps.ShowMainWindow = [] {
+        auto* window = new zv::ui::FrmMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    };
     if (!zv::core::Main(steps))
         return 0;
     return app.exec();

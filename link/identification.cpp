@@ -141,6 +141,12 @@ bool CheckRadioIdent()
     return ok;
 }
 
+void ClearRadioStatus()
+{
+    RadioKilled = 0;
+    RadioFainted = 0;
+}
+
 void ResetIdentification()
 {
     RadioBandCode = 0;

@@ -35,6 +35,9 @@ extern QString DataVersion;   // "V200" until the first identification
 extern int16_t RadioKilled;   // -1 or 0
 extern int16_t RadioFainted;  // -1 or 0: the radio is stunned
 
+// New data forgets that the last radio was killed or stunned.
+void ClearRadioStatus();
+
 // A band byte outside 0x00..0x07, 0x10..0x17, 0x20..0x27, 0x30..0x37 is taken as 0x30.
 int16_t RepairBandCode(uint8_t band);
 

@@ -1,6 +1,7 @@
 #include "platform/user_settings.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace zv::platform {
 
@@ -11,15 +12,22 @@ QString KeyPath(const QString& section, const QString& key)
 }
 }  // namespace
 
+QString SettingsFile(const QString& appName)
+{
+    // QSettings' own user scope keeps the folder it found first for the rest of the process.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/ZV614/") +
+           appName + QStringLiteral(".ini");
+}
+
 QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZV614"), appName);
+    QSettings settings(SettingsFile(appName), QSettings::IniFormat);
     return settings.value(KeyPath(section, key), defaultValue).toString();
 }
 
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZV614"), appName);
+    QSettings settings(SettingsFile(appName), QSettings::IniFormat);
     settings.setValue(KeyPath(section, key), value);
 }
 

@@ -29,6 +29,12 @@ const QStringList& DCSCodeTexts()
     return codes;
 }
 
+QStringList DTMFListTexts()
+{
+    return {QStringLiteral("C0"), QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"),
+            QStringLiteral("C4"), QStringLiteral("C5"), QStringLiteral("C6"), QStringLiteral("CP")};
+}
+
 const QStringList& DCSEditorTexts()
 {
     static const QStringList items = [] {

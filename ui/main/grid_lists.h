@@ -17,6 +17,9 @@ const QStringList& CTCSSToneTexts();
 // window's hidden ComboDCS).
 const QStringList& DCSCodeTexts();
 
+// "C0" .. "C6" and "CP" (the main window's hidden ComboDTMF).
+QStringList DTMFListTexts();
+
 // The 1024 items of the DCS editors: "D", three octal digits and "N" for codes 0..511, then the
 // same with "I"; the item number is the code plus 512 when inverted.
 const QStringList& DCSEditorTexts();
