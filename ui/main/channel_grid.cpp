@@ -19,6 +19,7 @@
 #include "ui/main/grid_state.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -610,6 +611,13 @@ bool ChannelGrid::event(QEvent* event)
 
 void ChannelGrid::keyPressEvent(QKeyEvent* event)
 {
+    // A key that an open editor left unused (an arrow or page key in a text box) comes on to its
+    // parent, the grid: it must neither move the cursor, which would close the editor, nor act as
+    // a clipboard key on the row being edited.
+    if (const QWidget* focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus)) {
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         MSFlexGrid1_DblClick(0);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -94,7 +95,12 @@ protected:
         }
         if (event->type() == QEvent::KeyPress && m_toneList && key->modifiers() == Qt::NoModifier
             && key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down && !m_combo->view()->isVisible()) {
+            // The key that opened the drop-down also takes its step in it: Left and Up to the
+            // item above, Right and Down to the item below.
             m_combo->showPopup();
+            const bool back = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
+            QKeyEvent step(QEvent::KeyPress, back ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_combo->view(), &step);
             return true;
         }
         return false;

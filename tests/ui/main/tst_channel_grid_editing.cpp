@@ -321,8 +321,8 @@ void TstChannelGridEditing::toneTypeEnter()
 }
 
 // Arrow keys step a closed plain list and store each step; on a tone list they open the
-// drop-down and store nothing; a letter that selects a tone type without opening it goes on to
-// the values.
+// drop-down, step in it and store nothing; a letter that selects a tone type without opening it
+// goes on to the values.
 void TstChannelGridEditing::listKeys()
 {
     test::GridFixture f;
@@ -339,6 +339,7 @@ void TstChannelGridEditing::listKeys()
     QComboBox* type = f.List("ComboDe_CTC_Type");
     QTest::keyClick(type, Qt::Key_Down);
     QVERIFY(type->view()->isVisible());
+    QCOMPARE(type->view()->currentIndex().row(), 2);  // the opening key also took its step
     QCOMPARE(Channel(1)->De_CTC_Type, int16_t(1));
     type->hidePopup();
 

@@ -26,6 +26,7 @@ private slots:
     void newDataClearsPasteFlag();
     void cutRepointsReferences();
     void gridKeysStayOffSystemClipboard();
+    void editorKeysNeverReachTheGrid();
 };
 
 namespace {
@@ -240,6 +241,37 @@ void TstChannelGridKeys::gridKeysStayOffSystemClipboard()
     grid.setFocus();
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(core::CHClip.CHName, QStringLiteral("Copied "));
+}
+
+// A key that an open editor does not use must not fall through to the grid behind it: Ctrl+V or
+// Ctrl+X in a list would paste over or cut the channel being edited, an arrow key in a text box
+// would move the grid's cursor.
+void TstChannelGridKeys::editorKeysNeverReachTheGrid()
+{
+    test::GridFixture f;
+    AddChannel(1, QStringLiteral("145"));
+    AddChannel(2, QStringLiteral("146"));
+    ui::ChannelGrid& grid = f.Show();
+    grid.SetCurrentCell(1, 1);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+
+    for (const char* name : {"ComboPower", "ComboDe_CTC_Type"}) {
+        f.Open(2, QLatin1String(name) == QLatin1String("ComboPower") ? 7 : 8);
+        QComboBox* list = f.List(name);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(RxOf(2), QStringLiteral("146.00000"));
+        QCOMPARE(grid.OpenEditor(), list);
+    }
+
+    f.Open(2, 3);
+    QLineEdit* name = f.Text("TextName");
+    QTest::keyClick(name, Qt::Key_Down);
+    QTest::keyClick(name, Qt::Key_PageDown);
+    QCOMPARE(grid.OpenEditor(), name);
+    QCOMPARE(grid.CurrentRow(), 2);
 }
 
 QTEST_MAIN(TstChannelGridKeys)
