@@ -91,7 +91,6 @@ private:
     GridModel* m_model;
     GridEditors m_editors;
     GridTexts m_texts;
-    QString m_textsLanguage;  // the language file the cached texts came from
     QLabel* m_corner;
     bool ComboFilling = false;
     bool m_formLoaded = false;

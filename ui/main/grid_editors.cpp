@@ -93,14 +93,21 @@ protected:
                 m_onEnter();
             return true;
         }
-        if (event->type() == QEvent::KeyPress && m_toneList && key->modifiers() == Qt::NoModifier
-            && key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down && !m_combo->view()->isVisible()) {
-            // The key that opened the drop-down also takes its step in it: Left and Up to the
-            // item above, Right and Down to the item below.
+        if (event->type() != QEvent::KeyPress || key->modifiers() != Qt::NoModifier || key->key() < Qt::Key_Left
+            || key->key() > Qt::Key_Down || m_combo->view()->isVisible())
+            return false;
+        // Left and Up step to the item above, Right and Down to the item below. A tone list first
+        // opens its drop-down and takes the step in it; a plain list steps while closed, and each
+        // step is a selection.
+        const bool back = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
+        QKeyEvent step(QEvent::KeyPress, back ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        if (m_toneList) {
             m_combo->showPopup();
-            const bool back = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
-            QKeyEvent step(QEvent::KeyPress, back ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
             QCoreApplication::sendEvent(m_combo->view(), &step);
+            return true;
+        }
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            QCoreApplication::sendEvent(m_combo, &step);
             return true;
         }
         return false;

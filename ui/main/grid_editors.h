@@ -49,8 +49,8 @@ QString FilterGridText(GridTextKind kind, const QString& text);
 // whole text. The filter also acts on text that arrives without a key.
 void InstallGridTextKeys(QLineEdit* box, GridTextKind kind, std::function<void()> onEnter);
 
-// The keys of a list editor: Enter runs onEnter and is consumed; on a tone list the arrow keys open
-// the closed drop-down.
+// The keys of a list editor: Enter runs onEnter and is consumed. The four arrow keys step through
+// the items (Left as Up, Right as Down); on a tone list they first open the closed drop-down.
 void InstallGridListKeys(QComboBox* combo, bool toneList, std::function<void()> onEnter);
 
 }  // namespace zv::ui

@@ -320,9 +320,9 @@ void TstChannelGridEditing::toneTypeEnter()
     QCOMPARE(Channel(2)->De_CTC_Type, int16_t(0));
 }
 
-// Arrow keys step a closed plain list and store each step; on a tone list they open the
-// drop-down, step in it and store nothing; a letter that selects a tone type without opening it
-// goes on to the values.
+// Arrow keys (Left as Up, Right as Down) step a closed plain list and store each step; on a tone
+// list they open the drop-down, step in it and store nothing; a letter that selects a tone type
+// without opening it goes on to the values.
 void TstChannelGridEditing::listKeys()
 {
     test::GridFixture f;
@@ -334,6 +334,11 @@ void TstChannelGridEditing::listKeys()
     QTest::keyClick(f.List("ComboPower"), Qt::Key_Down);
     QCOMPARE(Channel(1)->TxPower, int16_t(1));
     QCOMPARE(grid.CellText(1, 7), QStringLiteral("Middle"));
+    QTest::keyClick(f.List("ComboPower"), Qt::Key_Right);
+    QCOMPARE(Channel(1)->TxPower, int16_t(2));
+    QTest::keyClick(f.List("ComboPower"), Qt::Key_Left);
+    QCOMPARE(Channel(1)->TxPower, int16_t(1));
+    QCOMPARE(grid.OpenEditor(), f.List("ComboPower"));
 
     f.Open(1, 8);
     QComboBox* type = f.List("ComboDe_CTC_Type");

@@ -243,9 +243,9 @@ void TstChannelGridKeys::gridKeysStayOffSystemClipboard()
     QCOMPARE(core::CHClip.CHName, QStringLiteral("Copied "));
 }
 
-// A key that an open editor does not use must not fall through to the grid behind it: Ctrl+V or
-// Ctrl+X in a list would paste over or cut the channel being edited, an arrow key in a text box
-// would move the grid's cursor.
+// A key that an open editor does not use must not fall through to the grid behind it: an arrow or
+// page key in a text box would move the grid's cursor and close the editor, a clipboard key in a
+// list would paste over or cut the channel being edited.
 void TstChannelGridKeys::editorKeysNeverReachTheGrid()
 {
     test::GridFixture f;
