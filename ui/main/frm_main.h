@@ -38,7 +38,7 @@ public:
     void ReShowListByData();  // every row of the channel table, and the title
     void ShowListByData();    // the grid's fixed content, then ReShowListByData
     void ReShowGrid(int grid, int entryNo, int column);
-    void LoadShowTree();      // the tree and the file dialogs' filter
+    void LoadShowTree();      // the tree, in the current language and for the current flags
     void SizeControls(double x);  // lays out the client area for splitter position x (twips)
     void ReadRMGDataFromRadio();
     void SaveOldData();       // stores what an open in-cell editor holds
@@ -131,7 +131,6 @@ private:
     QLabel* m_statusText = nullptr;
     QLabel* m_statusDate = nullptr;
     QLabel* m_statusTime = nullptr;
-    QString m_dataFileFilter;
     bool m_unloaded = false;
 };
 

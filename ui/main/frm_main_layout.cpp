@@ -6,6 +6,7 @@
 #include "ui/main/main_window_layout.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
@@ -82,8 +83,12 @@ void FrmMain::SizeControls(double x)
     tvTreeView->setGeometry(ToPixels(out.tree));
     imgSplitter->setGeometry(ToPixels(out.splitterStrip));
     MSFlexGrid1->setGeometry(ToPixels(out.grid));
+    // A grid whose header stretches its last column gives that column whatever its other columns
+    // leave of the view, scroll bar and label column counted; a width set here on top of that
+    // would push the columns past the view's right edge and bring up a horizontal scroll bar.
     const QAbstractItemModel* model = MSFlexGrid1->model();
-    if (out.lastColumnWidth >= 0 && model && model->columnCount() > 0)
+    if (out.lastColumnWidth >= 0 && model && model->columnCount() > 0 &&
+        !MSFlexGrid1->horizontalHeader()->stretchLastSection())
         MSFlexGrid1->setColumnWidth(model->columnCount() - 1, TwipsToPixels(out.lastColumnWidth));
 }
 

@@ -2,16 +2,16 @@
 #include "ui/main/frm_main.h"
 
 #include "ui/main/channel_grid.h"
-#include "ui/main/main_window_files.h"
 #include "ui/main/tree_nodes.h"
 
 #include <QTreeWidget>
 
 namespace zv::ui {
 
+// The file dialogs' filter follows the language by itself: the file commands take it from
+// DataFileFilter() each time they show a dialog.
 void FrmMain::LoadShowTree()
 {
-    m_dataFileFilter = DataFileFilter();
     tvTreeView->clear();
     QTreeWidgetItem* root = nullptr;
     for (const TreeNode& node : TreeNodes()) {

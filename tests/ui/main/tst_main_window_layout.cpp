@@ -10,7 +10,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardItemModel>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -131,9 +132,7 @@ private slots:
     {
         MainFixture f;
         ui::FrmMain& w = f.Build();
-        QStandardItemModel model(204, 13);
-        w.MSFlexGrid1->setModel(&model);
-        w.resize(1000, 600);
+        w.resize(1200, 600);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.tvTreeView->geometry(), QRect(0, w.tbToolBar->height(), 160,
@@ -141,8 +140,13 @@ private slots:
                                                      w.sbStatusBar->height()));
         QCOMPARE(w.MSFlexGrid1->x(), 163);  // 2400 + 40 twips
         QCOMPARE(w.MSFlexGrid1->width(), w.centralWidget()->width() - 163);
-        const int gridTwips = platform::PixelsToTwips(w.centralWidget()->width()) - 2440;
-        QCOMPARE(w.MSFlexGrid1->columnWidth(12), platform::TwipsToPixels(gridTwips - 11438));
+        // The last column takes the surplus: the columns end exactly at the view's right edge.
+        const QHeaderView* header = w.MSFlexGrid1->horizontalHeader();
+        const int last = header->count() - 1;
+        QVERIFY(header->sectionSize(last) > 0);
+        QCOMPARE(header->sectionViewportPosition(last) + header->sectionSize(last),
+                 w.MSFlexGrid1->viewport()->width());
+        QCOMPARE(w.MSFlexGrid1->horizontalScrollBar()->maximum(), 0);
 
         w.action("MnuViewToolBar")->trigger();
         QVERIFY(w.tbToolBar->isHidden());
@@ -170,7 +174,6 @@ private slots:
 
         w.resize(100, 600);
         QCOMPARE(w.width(), platform::TwipsToPixels(3000));
-        w.MSFlexGrid1->setModel(nullptr);
     }
 
     void placementIsKeptBetweenRuns()
