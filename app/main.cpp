@@ -12,6 +12,9 @@
 #include "ui/main/main_window_hooks.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -22,6 +25,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("RV915"));
     QApplication::setOrganizationName(QStringLiteral("ZV614"));
     zv::platform::InstallWidgetMsgBox();
+    // Qt's own texts (message-box buttons, file dialogs) speak the system's language, as the
+    // system's dialogs do, whatever language the program's own texts are in.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     // The dialogs and link steps of the other subsystems reach the main window through
     // zv::ui::MainHooks() (ui/main/main_window_hooks.h), filled here before the window is built:

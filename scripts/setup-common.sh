@@ -1,7 +1,7 @@
 # Shared by scripts/run and scripts/test: Debian packages, configure, build.
 # Sourced, not run; expects ROOT to be the project's root.
 
-ZV_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-serialport-dev fonts-wqy-microhei fonts-liberation2 xvfb xauth locales"
+ZV_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-wqy-microhei fonts-liberation2 xvfb xauth locales"
 
 zv_install_packages() {
     local missing=""

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
@@ -81,6 +82,14 @@ void ApplyToTabs(QTabBar* tabs)
     }
 }
 
+// A menu caption as a tip: without its accelerator, whether marked in the word ("&New") or
+// after it in brackets ("新建(&N)").
+QString TipOfCaption(QString caption)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
+    return caption.remove(bracketed).remove(QLatin1Char('&'));
+}
+
 void ApplyToToolBar(QToolBar* bar)
 {
     for (QAction* button : bar->actions()) {
@@ -88,7 +97,7 @@ void ApplyToToolBar(QToolBar* bar)
             continue;
         // Tool-bar tips share their texts with the menu captions; a tip shows no accelerator mark.
         if (const auto id = IntOf(ToolTipIdOf(button, button->toolTip())))
-            button->setToolTip(GetLangText(*id).remove(QLatin1Char('&')));
+            button->setToolTip(TipOfCaption(GetLangText(*id)));
     }
 }
 

@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(core::LangIndex, core::kChinese);
         QCOMPARE(w.findChild<QMenu*>("mnuFile")->title(), QString::fromUtf8("文件(&F)"));
         QCOMPARE(w.action("mnuProRead")->text(), QString::fromUtf8("从对讲机读取(&R)"));
-        QCOMPARE(w.action("TCommRead")->toolTip(), QString::fromUtf8("从对讲机读取(R)"));
+        QCOMPARE(w.action("TCommRead")->toolTip(), QString::fromUtf8("从对讲机读取"));
         QCOMPARE(Caption(w.tvTreeView, "N0"), QStringLiteral("RV915"));
         QCOMPARE(Caption(w.tvTreeView, "N1"), QStringLiteral("CH"));
         QCOMPARE(Caption(w.tvTreeView, "N4"), QString::fromUtf8("功能设置"));
