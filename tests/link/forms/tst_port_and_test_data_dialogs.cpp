@@ -11,6 +11,7 @@
 #include "platform/forms/modal.h"
 #include "support/scripted_msgbox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,12 @@ private slots:
             dialog.Combo1->setCurrentIndex(1);
             emit dialog.Combo1->activated(1);
             QCOMPARE(int(dialog.PortID), 3);
+            // The same ports again leave the list alone: a drop-down list the user has open keeps
+            // the row he moved to, and the box its choice.
+            dialog.Combo1->view()->setCurrentIndex(dialog.Combo1->model()->index(0, 0));
+            dialog.ReShowComPortTimer_Timer();
+            QCOMPARE(dialog.Combo1->view()->currentIndex().row(), 0);
+            QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("COM3"));
             devices.append(QStringLiteral("/dev/ttyUSB0"));  // a new port keeps the choice
             dialog.ReShowComPortTimer_Timer();
             QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("COM3"));
