@@ -12,7 +12,9 @@
 #include "support/scripted_msgbox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -237,6 +239,17 @@ private slots:
         dialog.Text1[3]->setText(QStringLiteral("7"));
         QVERIFY(dialog.SaveTo(home.file("edit.ted")));
         QCOMPARE(home.readFile("edit.ted").mid(2, 2), QByteArray("\xAF\x07"));
+        // Save through its file dialog: a name typed without an extension gets ".ted".
+        QTimer::singleShot(0, [&home] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(files);
+            files->selectFile(home.file("typed"));
+            static_cast<QDialog*>(files)->accept();  // as the Save button does
+        });
+        QTest::mouseClick(dialog.Command1[1], Qt::LeftButton);
+        QCOMPARE(home.readFile("typed.ted").mid(2, 2), QByteArray("\xAF\x07"));
+        QCOMPARE(link::TestDataPath, home.file("typed.ted"));
+
         QTest::mouseClick(dialog.CommandOK, Qt::LeftButton);
         QCOMPARE(link::TestData[2], uint8_t(0xAF));
         QCOMPARE(link::TestData[3], uint8_t(0x07));
