@@ -5,9 +5,12 @@
 #include "link/com_ports.h"
 #include "platform/forms/list_controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace zv::link {
 
@@ -28,13 +31,32 @@ protected:
     }
 };
 
+QStringList ComboDevices(const QComboBox* combo)
+{
+    QStringList devices;
+    for (int i = 0; i < combo->count(); ++i)
+        devices.append(combo->itemData(i, Qt::ToolTipRole).toString());
+    return devices;
+}
+
+// Rebuilds the items, leaving nothing selected; the same ports as shown are left as they are
+// (selection included): the list is refreshed every second, and rebuilding it would reset the
+// drop-down list the user may have open.
 void FillPortItems(QComboBox* combo, const ComPortChoice& choice)
 {
     if (!combo->itemDelegate() || !dynamic_cast<PortItemDelegate*>(combo->itemDelegate()))
         combo->setItemDelegate(new PortItemDelegate(combo));
+    if (platform::ComboItems(combo) == choice.items && ComboDevices(combo) == choice.devices)
+        return;
     platform::FillCombo(combo, choice.items);
-    for (int i = 0; i < choice.devices.size() && i < combo->count(); ++i)
+    int widest = 0;
+    for (int i = 0; i < choice.devices.size() && i < combo->count(); ++i) {
         combo->setItemData(i, choice.devices[i], Qt::ToolTipRole);
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(choice.items[i] + QStringLiteral("   ") +
+                                                                         choice.devices[i]));
+    }
+    // The drop-down list is wide enough for each port's device, which the box itself leaves out.
+    combo->view()->setMinimumWidth(widest + 4 * combo->fontMetrics().averageCharWidth());
 }
 
 }  // namespace
@@ -43,6 +65,7 @@ int16_t ReShowComPort(QComboBox* combo)
 {
     const ComPortChoice choice = ChooseComPort(0, false);
     FillPortItems(combo, choice);
+    platform::SelectComboIndex(combo, -1);
     return choice.items.isEmpty() ? int16_t(0) : ComPortItemNumber(choice.items.first());
 }
 

@@ -187,9 +187,16 @@ void FrmTestData::CommandSave_Click()
 {
     if (!TakeBoxes())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, QString(), TestDataPath, FileFilter());
-    if (!path.isEmpty())
-        SaveTestDataFile(path, EditTestData);
+    // A name typed without an extension gets ".ted", so that Load finds the file again.
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(FileFilter());
+    dialog.setDefaultSuffix(QStringLiteral("ted"));
+    if (!TestDataPath.isEmpty())
+        dialog.selectFile(TestDataPath);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SaveTestDataFile(dialog.selectedFiles().constFirst(), EditTestData);
 }
 
 void FrmTestData::CommandOK_Click()

@@ -117,6 +117,22 @@ private slots:
         QCOMPARE(test::KindsOf(*radio).count(sim::FrameKind::Factory), 3);
     }
 
+    // No answer to the block's write frame: the write ends as failed before any ordinary block.
+    void blockWriteUnansweredFailsTheWrite()
+    {
+        test::PtyLink l;
+        sim::RadioSimulator* radio = l.AddRadio(kPort);
+        QVERIFY2(radio, qPrintable(l.error));
+        Prepare(l, *radio);
+        radio->AddFault(*sim::ParseFaultRule(sim::Fault::Drop, QStringLiteral("write:0x0000*all")));
+        test::ScriptedMsgBox boxes;
+        boxes.expect(l.Text(2007));
+        QVERIFY(l.Run(link::kModeWrite));
+        QVERIFY(IndexOf(*radio, sim::FrameKind::Write, 0x0000) >= 0);
+        QCOMPARE(IndexOf(*radio, sim::FrameKind::Write, 0x0100), -1);
+        QCOMPARE(IndexOf(*radio, sim::FrameKind::Program), -1);
+    }
+
     void readBringsTheBlockIn()
     {
         test::PtyLink l;

@@ -137,6 +137,45 @@ private slots:
         link::SetSystemSerialDevicesForTest({});
     }
 
+    // Per port: stop bits 1 then 2, each with handshaking 0 and 2; the XON/XOFF modes 1 and 3 are
+    // never tried. Each setting gets three "PROGRAM" before the next.
+    void searchOrderSkipsSoftwareFlowControl()
+    {
+        test::EngineFixture f;
+        link::ResetPortSearch();
+        link::SetSystemSerialDevicesForTest([] { return QStringList{"/dev/ttyS0", "/dev/ttyS1"}; });
+        link::InstallPortSearch(f.engine);
+        core::ComPort = 1;
+        core::HandShaking = 1;
+        test::ScriptedRadio radio;
+        radio.tamper = [](const QByteArray&, const QByteArray&) -> std::optional<QByteArray> {
+            return std::nullopt;  // no radio on any port
+        };
+        QStringList tried;
+        int opens = 0;
+        int programs = 0;
+        test::ScriptedMsgBox boxes;
+        boxes.expect(f.Text(2006));
+        QVERIFY(f.Start(link::kModeRead));
+        for (int n = 0; n < 100 && link::CommMode != link::kModeIdle; ++n) {
+            if (f.port.opens != opens) {
+                opens = f.port.opens;
+                tried << QStringLiteral("%1:%2:%3")
+                             .arg(f.port.lastPortNumber)
+                             .arg(f.port.lastHandshaking)
+                             .arg(f.port.lastSettings.right(1));  // port:handshaking:stop bits
+            }
+            QVERIFY(f.timer.Fire());
+        }
+        QCOMPARE(link::CommMode, 0);
+        QCOMPARE(tried, QStringList({"1:1:1", "1:0:1", "1:2:1", "1:0:2", "1:2:2", "2:0:1", "2:2:1", "2:0:2", "2:2:2"}));
+        for (const QByteArray& frame : f.port.sent)
+            programs += frame == "PROGRAM" ? 1 : 0;
+        QCOMPARE(programs, 3 * int(tried.size()));
+        QCOMPARE(int(core::HandShaking), 1);  // nothing found: the setting stays
+        link::SetSystemSerialDevicesForTest({});
+    }
+
     void emptyPortListFailsAtOnce()
     {
         test::EngineFixture f;

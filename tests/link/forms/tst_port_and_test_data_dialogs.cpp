@@ -11,7 +11,10 @@
 #include "platform/forms/modal.h"
 #include "support/scripted_msgbox.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -145,6 +148,12 @@ private slots:
             dialog.Combo1->setCurrentIndex(1);
             emit dialog.Combo1->activated(1);
             QCOMPARE(int(dialog.PortID), 3);
+            // The same ports again leave the list alone: a drop-down list the user has open keeps
+            // the row he moved to, and the box its choice.
+            dialog.Combo1->view()->setCurrentIndex(dialog.Combo1->model()->index(0, 0));
+            dialog.ReShowComPortTimer_Timer();
+            QCOMPARE(dialog.Combo1->view()->currentIndex().row(), 0);
+            QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("COM3"));
             devices.append(QStringLiteral("/dev/ttyUSB0"));  // a new port keeps the choice
             dialog.ReShowComPortTimer_Timer();
             QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("COM3"));
@@ -230,6 +239,17 @@ private slots:
         dialog.Text1[3]->setText(QStringLiteral("7"));
         QVERIFY(dialog.SaveTo(home.file("edit.ted")));
         QCOMPARE(home.readFile("edit.ted").mid(2, 2), QByteArray("\xAF\x07"));
+        // Save through its file dialog: a name typed without an extension gets ".ted".
+        QTimer::singleShot(0, [&home] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(files);
+            files->selectFile(home.file("typed"));
+            static_cast<QDialog*>(files)->accept();  // as the Save button does
+        });
+        QTest::mouseClick(dialog.Command1[1], Qt::LeftButton);
+        QCOMPARE(home.readFile("typed.ted").mid(2, 2), QByteArray("\xAF\x07"));
+        QCOMPARE(link::TestDataPath, home.file("typed.ted"));
+
         QTest::mouseClick(dialog.CommandOK, Qt::LeftButton);
         QCOMPARE(link::TestData[2], uint8_t(0xAF));
         QCOMPARE(link::TestData[3], uint8_t(0x07));
