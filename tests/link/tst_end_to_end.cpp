@@ -23,12 +23,11 @@
 #include "tools/radio-sim/pty_radio.h"
 #include "tools/radio-sim/radio_simulator.h"
 
+#include "pty_link_fixture.h"
 #include "support/scripted_msgbox.h"
 #include "support/test_home.h"
 
-#include <QEventLoop>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 using namespace zv;
@@ -36,7 +35,6 @@ using namespace zv;
 namespace {
 
 constexpr int kPort = 7;
-constexpr int kConversationMs = 120'000;
 
 // The program's link, with the real port and timer, and a radio on a pseudo-terminal that is its
 // port COM7. The radio's memory tells every block apart and holds no programming password.
@@ -86,27 +84,7 @@ struct EndToEnd {
         if (mode == link::kModeWrite && !link::SetCommData())
             return false;
         engine.SendOpeningFrame();
-        return RunLoopUntilIdle();
-    }
-
-    // Runs the event loop until the conversation has ended. A real loop, not QTest::qWaitFor: that
-    // one sleeps 10 ms between its looks, which would stretch every block's exchange to tens of ms.
-    static bool RunLoopUntilIdle()
-    {
-        if (link::CommMode == link::kModeIdle)
-            return true;
-        QEventLoop loop;
-        QTimer look, deadline;
-        QObject::connect(&look, &QTimer::timeout, &loop, [&loop] {
-            if (link::CommMode == link::kModeIdle)
-                loop.quit();
-        });
-        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        look.start(1);
-        deadline.setSingleShot(true);
-        deadline.start(kConversationMs);
-        loop.exec();
-        return link::CommMode == link::kModeIdle;
+        return test::PtyLink::RunLoopUntilIdle();
     }
 
     QString Text(int id) const { return core::GetLangText(id); }
