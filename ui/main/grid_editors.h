@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/forms/text_filter.h"
 
-#include <QString>
 #include <functional>
 
 class QComboBox;
