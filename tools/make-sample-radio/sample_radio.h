@@ -11,8 +11,9 @@ namespace zv::tools {
 // (core::RadioData and the channel table CHData) over the defaults of new data.
 
 // 36 memory channels across the band with names, CTCSS and DCS tones, repeater offsets with
-// reverse, scan-skipped receive-only channels and signalling, then "PA", "PB" and "VFO". False
-// when the table refuses an entry.
+// reverse, scan-skipped receive-only channels and signalling, then "PA", "PB" and "VFO", on the
+// current band. False when a tone or step is not in the program's lists, or the table refuses an
+// entry.
 bool FillSampleChannels();
 
 // Options (power-on text, the channel choice), scan with two priority channels, emergency alarm
