@@ -1,6 +1,7 @@
 // Redraw times of the channel grid: the whole table of 203 channels (ReShowListByData) and one
 // row (ReShowGrid). Goals: under 5 ms for the table, under 0.2 ms for a row.
 // Runs offscreen unless a platform is given; reads the language files of the build's program folder.
+#include "bench/bench_support.h"
 #include "core/band.h"
 #include "core/channel_table.h"
 #include "core/language.h"
@@ -8,11 +9,7 @@
 #include "ui/main/channel_grid.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace zv;
 
@@ -38,31 +35,13 @@ void FillTable()
     }
 }
 
-// Median time of one call, in milliseconds.
-template <typename F>
-double MedianMs(int runs, F call)
-{
-    std::vector<double> times;
-    times.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        call(i);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("ZV614_HOME"))
-        qputenv("ZV614_HOME", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath().toUtf8());
+    bench::UseBuildProgramFolder();
     core::SelectLanguage(core::kEnglish);
     core::ResetBand();
     FillTable();
@@ -72,10 +51,10 @@ int main(int argc, char** argv)
     grid.show();
     QCoreApplication::processEvents();
 
-    const double table = MedianMs(200, [&](int) { grid.ReShowListByData(); });
-    const double row = MedianMs(5000, [&](int i) { grid.ReShowGrid(0, 1 + i % core::CHNoVFO, 0); });
+    const double table = bench::MedianMs(200, [&](int) { grid.ReShowListByData(); });
+    const double row = bench::MedianMs(5000, [&](int i) { grid.ReShowGrid(0, 1 + i % core::CHNoVFO, 0); });
     // For scale: what the screen then costs, a full paint of the visible cells.
-    const double paint = MedianMs(50, [&](int) { grid.viewport()->repaint(); });
+    const double paint = bench::MedianMs(50, [&](int) { grid.viewport()->repaint(); });
 
     std::printf("ReShowListByData, 203 channels: %.3f ms (goal < 5 ms)\n", table);
     std::printf("ReShowGrid, one row:            %.4f ms (goal < 0.2 ms)\n", row);

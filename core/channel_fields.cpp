@@ -4,6 +4,8 @@
 #include "core/code_helpers.h"
 #include "core/frequency.h"
 #include "core/frequency_units.h"
+#include "core/lang_tables.h"
+#include "core/language.h"
 #include "core/records/radio_data.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -17,7 +19,6 @@ namespace {
 constexpr int kToneTypeCount = 3;  // none, CTCSS, DCS
 
 // Shown in English whatever the interface language.
-const char* const kNoFindDataText = "No Find Data!";
 
 // The three tone fields of one direction of a channel.
 struct ToneFields {
@@ -169,7 +170,7 @@ bool SetCHFieldValue(int16_t CHNo, QString& value, int16_t field, int16_t kind)
 {
     const int index = FindCHIndex(CHNo);
     if (index < 0) {
-        platform::MsgBox(QString::fromLatin1(kNoFindDataText), platform::vbOKOnly);
+        platform::MsgBox(MsgNoFindData[LangIndex], platform::vbOKOnly);
         return false;
     }
     CHDataType ch = CHData[index];

@@ -2,6 +2,8 @@
 
 #include "core/band.h"
 #include "core/frequency_units.h"
+#include "core/lang_tables.h"
+#include "core/language.h"
 #include "platform/msgbox.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ std::optional<TenHz> StoredToTenHz(const QString& data)
 
 void ShowNotNumeric()
 {
-    platform::MsgBox(QString::fromLatin1(kNotNumericText), platform::vbOKOnly);
+    platform::MsgBox(MsgNotNumeric[LangIndex], platform::vbOKOnly);
 }
 
 }  // namespace

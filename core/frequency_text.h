@@ -10,7 +10,6 @@ namespace zv::core {
 
 inline const char* const kEmptyFreData = "FFFFFFFFF";
 // Shown for a stored field that is neither empty nor 9 digits; in English in both languages.
-inline const char* const kNotNumericText = "Not IsNumeric";
 
 // The stored form of a MHz text: the empty text stays empty; any other text gives 9 digits. A
 // numeric text is rounded half to even to 10 Hz ("145.00625" gives "014500625", "145" gives

@@ -23,6 +23,10 @@ BilingualText CloseCaptionText;
 BilingualText HelpCaptionText;
 QString ProgressTitleText[3][3];
 
+const BilingualText MsgVFONull = {{}, QStringLiteral("VFO can't be null!"), QStringLiteral("VFO can't be null!")};
+const BilingualText MsgNotNumeric = {{}, QStringLiteral("Not IsNumeric"), QStringLiteral("Not IsNumeric")};
+const BilingualText MsgNoFindData = {{}, QStringLiteral("No Find Data!"), QStringLiteral("No Find Data!")};
+
 void InitMsgText()
 {
     ProgressTitleText[1][kEnglish] = QString::fromUtf16(u"Read data from radio");

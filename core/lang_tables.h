@@ -25,6 +25,11 @@ extern BilingualText MsgWarning;
 extern BilingualText CloseCaptionText;
 extern BilingualText HelpCaptionText;
 
+// Fixed messages that several dialogs show; they read the same in both languages.
+extern const BilingualText MsgVFONull;     // "VFO can't be null!"
+extern const BilingualText MsgNotNumeric;  // "Not IsNumeric"
+extern const BilingualText MsgNoFindData;  // "No Find Data!"
+
 // Caption of the progress dialog by link mode (1 read, 2 write) and language.
 extern QString ProgressTitleText[3][3];
 

@@ -13,6 +13,9 @@ namespace zv::core {
 extern RadioDataType RadioData;       // the working configuration
 extern RadioDataType RadioDataSaved;  // its snapshot: as last created, opened, saved or read
 extern FunDataType FunDataEdit;       // edit copy of the 2-tone, 5-tone and special-call dialogs
+extern OptionDataType OptionEdit;     // edit copy of the option dialog
+extern CommuBookType CommuBookEdit;   // edit copy of the communication book dialog, the unit of a book file
+extern CHDataType CHEdit;             // work copy of the channel the channel dialog edits
 extern EMGDataType EMGData;           // embedded information of the radio last read
 
 // The channel table: the used entries are CHData[0 .. RadioData.CHCount - 1], compact, in the
@@ -21,7 +24,11 @@ using CHTableType = std::array<CHDataType, kCHTableSize>;
 extern CHTableType CHData;
 extern CHTableType CHDataSaved;  // the snapshot's channels, RadioDataSaved.CHCount of them
 
-// Every record above back to its all-zero start state.
+// The entry number of the channel the dialogs address: the channel grid sets it to its row before
+// it opens the channel dialog; the report's channel section reads it as it stands.
+extern int16_t CurCHNo;
+
+// Every record above back to its all-zero start state, CurCHNo to 0.
 void ResetRecords();
 
 }  // namespace zv::core

@@ -6,15 +6,16 @@
 #include "core/data_file_hooks.h"
 #include "core/forms/combo_lookup_widgets.h"
 #include "core/frequency_text.h"
+#include "core/lang_tables.h"
 #include "core/language.h"
 #include "core/main_window_calls.h"
 #include "core/records/radio_data.h"
+#include "core/value_lists.h"
 #include "platform/forms/list_controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "ui/main/grid_keys.h"
-#include "ui/main/grid_lists.h"
 #include "ui/main/grid_model.h"
 #include "ui/main/grid_state.h"
 
@@ -32,9 +33,6 @@ namespace zv::ui {
 namespace {
 
 using platform::TwipsToPixels;
-
-// The channel dialog refuses an empty RX frequency for "VFO" with this text; the grid does too.
-const char* const kVFONullText = "VFO can't be null!";
 
 constexpr int kHeaderRowTwips = 500;
 constexpr int kLabelColumnTwips = 600;
@@ -169,9 +167,9 @@ void ChannelGrid::LoadShowList()
 
     platform::FillCombo(m_editors.ComboStep, m_texts.steps);
     platform::FillCombo(m_editors.ComboPower, {m_texts.power.begin(), m_texts.power.end()});
-    platform::FillCombo(m_editors.ComboDe_CTC_Type, ToneTypeTexts(m_texts.none));
-    platform::FillCombo(m_editors.ComboEn_CTC_Type, ToneTypeTexts(m_texts.none));
-    platform::FillCombo(m_editors.ComboOptSig, OptSignalTexts(m_texts.none));
+    platform::FillCombo(m_editors.ComboDe_CTC_Type, core::ToneTypeTexts(m_texts.none));
+    platform::FillCombo(m_editors.ComboEn_CTC_Type, core::ToneTypeTexts(m_texts.none));
+    platform::FillCombo(m_editors.ComboOptSig, core::OptSignalTexts(m_texts.none));
 }
 
 void ChannelGrid::ShowListByData()
@@ -308,9 +306,9 @@ void ChannelGrid::MSFlexGrid1_DblClick(int index)
     SaveOldData();
     CurGridRow = int16_t(row);
     CurGridCol = int16_t(col);
-    CurCHNo = CurGridRow;
+    core::CurCHNo = CurGridRow;
     if (col == kDialogColumn) {
-        emit ChannelDialogRequested(CurCHNo);
+        emit ChannelDialogRequested(core::CurCHNo);
         return;
     }
 
@@ -331,27 +329,27 @@ void ChannelGrid::MSFlexGrid1_DblClick(int index)
         OpenTextEditor(e.TextFreRx);
         break;
     case core::kFieldTxFre:
-        if (CheckRowRxFre(CurCHNo))
+        if (CheckRowRxFre(core::CurCHNo))
             OpenTextEditor(e.TextFreTx);
         break;
     case core::kFieldName:
-        if (CheckRowRxFre(CurCHNo))
+        if (CheckRowRxFre(core::CurCHNo))
             OpenTextEditor(e.TextName);
         break;
     case core::kFieldStep:
-        if (CheckRowRxFre(CurCHNo))
+        if (CheckRowRxFre(core::CurCHNo))
             openStoring(e.ComboStep, itemOf(e.ComboStep, cell));
         break;
     case core::kFieldBandwidth:
-        if (CheckRowRxFre(CurCHNo))
+        if (CheckRowRxFre(core::CurCHNo))
             openStoring(e.ComboWN, itemOf(e.ComboWN, cell + QStringLiteral("Hz")));
         break;
     case core::kFieldPower:
-        if (CheckRowRxFre(CurCHNo))
+        if (CheckRowRxFre(core::CurCHNo))
             openStoring(e.ComboPower, itemOf(e.ComboPower, cell));
         break;
     case core::kFieldOptSignal:
-        if (CheckRowRxFre(CurCHNo)) {
+        if (CheckRowRxFre(core::CurCHNo)) {
             int item = 0;
             if (cell.startsWith(QStringLiteral("DTMF ")))
                 item = 1;
@@ -364,14 +362,14 @@ void ChannelGrid::MSFlexGrid1_DblClick(int index)
         break;
     case core::kFieldDecodeTone:
     case core::kFieldEncodeTone:
-        if (CheckRowRxFre(CurCHNo)) {
+        if (CheckRowRxFre(core::CurCHNo)) {
             const bool decode = col == core::kFieldDecodeTone;
             QComboBox* type = decode ? e.ComboDe_CTC_Type : e.ComboEn_CTC_Type;
             OpenList(type);
             // Opening shows the stored type and stores nothing.
             ComboFilling = true;
             const int16_t stored =
-                core::GetCHToneValue(CurCHNo, decode ? QStringLiteral("De_CTC_Type") : QStringLiteral("En_CTC_Type"));
+                core::GetCHToneValue(core::CurCHNo, decode ? QStringLiteral("De_CTC_Type") : QStringLiteral("En_CTC_Type"));
             SelectListText(type, core::GetComboText(type, stored));
             ComboFilling = false;
             type->setFocus();
@@ -429,7 +427,7 @@ void ChannelGrid::ShowToneList(int caller, bool decode)
     list->setGeometry(type->x(), type->y(), type->width(), list->sizeHint().height());
     list->show();
     ComboFilling = true;
-    SelectListText(list, core::GetComboText(list, core::GetCHToneValue(CurCHNo, name)));
+    SelectListText(list, core::GetComboText(list, core::GetCHToneValue(core::CurCHNo, name)));
     ComboFilling = false;
     list->setFocus();
 }
@@ -462,13 +460,13 @@ void ChannelGrid::ListClicked(QComboBox* combo)
             kind = core::kToneDCS;
     }
     QString value = QString::number(combo->currentIndex());
-    core::SetCHFieldValue(CurCHNo, value, field, kind);
+    core::SetCHFieldValue(core::CurCHNo, value, field, kind);
     // A type picked while the drop-down is closed goes straight on to the tone values.
     if (combo == e.ComboDe_CTC_Type && !combo->view()->isVisible())
         ShowDeToneList(1);
     else if (combo == e.ComboEn_CTC_Type && !combo->view()->isVisible())
         ShowEnToneList(1);
-    ReShowGrid(0, CurCHNo, 0);
+    ReShowGrid(0, core::CurCHNo, 0);
 }
 
 void ChannelGrid::EditorEnter(QWidget* editor)
@@ -484,15 +482,15 @@ void ChannelGrid::EditorEnter(QWidget* editor)
 
 void ChannelGrid::CommitRxText(const QString& text)
 {
-    const int16_t entryNo = CurCHNo;
+    const int16_t entryNo = core::CurCHNo;
     if (text.isEmpty()) {
         if (entryNo == core::CHNoVFO && core::IsCHExist(entryNo))
-            platform::MsgBox(QString::fromLatin1(kVFONullText));
+            platform::MsgBox(core::MsgVFONull[core::LangIndex]);
         else if (core::IsCHExist(entryNo))
             core::DeleteCH(entryNo);
     } else if (!platform::IsNumeric(text)) {
         // A typo never deletes a channel: the text is refused and the stored value stays.
-        platform::MsgBox(QString::fromLatin1(core::kNotNumericText));
+        platform::MsgBox(core::MsgNotNumeric[core::LangIndex]);
     } else if (core::IsCHExist(entryNo)) {
         QString value = text;
         core::SetCHFieldValue(entryNo, value, core::kFieldRxFre, 0);
@@ -507,12 +505,12 @@ void ChannelGrid::CommitTxText(const QString& text)
 {
     // An empty or non-numeric TX text is refused: the channel keeps its TX frequency.
     if (!text.isEmpty() && !platform::IsNumeric(text)) {
-        platform::MsgBox(QString::fromLatin1(core::kNotNumericText));
+        platform::MsgBox(core::MsgNotNumeric[core::LangIndex]);
     } else if (!text.isEmpty()) {
         QString value = text;
-        core::SetCHFieldValue(CurCHNo, value, core::kFieldTxFre, 0);
+        core::SetCHFieldValue(core::CurCHNo, value, core::kFieldTxFre, 0);
     }
-    ReShowGrid(0, CurCHNo, 0);
+    ReShowGrid(0, core::CurCHNo, 0);
 }
 
 void ChannelGrid::SaveOldData()
@@ -538,8 +536,8 @@ void ChannelGrid::SaveOldData()
     } else if (editor == e.TextName) {
         if (CurGridCol == core::kFieldName) {
             QString value = e.TextName->text();
-            core::SetCHFieldValue(CurCHNo, value, core::kFieldName, 0);
-            ReShowGrid(0, CurCHNo, 0);
+            core::SetCHFieldValue(core::CurCHNo, value, core::kFieldName, 0);
+            ReShowGrid(0, core::CurCHNo, 0);
         }
     }
 }
@@ -565,7 +563,7 @@ void ChannelGrid::MSFlexGrid1_EnterCell()
 {
     if (!m_formLoaded)
         return;
-    if (!m_editors.TextFreRx->isHidden() && CurrentRow() == CurCHNo && CurrentCol() == core::kFieldRxFre)
+    if (!m_editors.TextFreRx->isHidden() && CurrentRow() == core::CurCHNo && CurrentCol() == core::kFieldRxFre)
         return;
     SaveOldData();
 }

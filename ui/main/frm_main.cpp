@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/main_window_calls.h"
 #include "core/program_settings.h"
+#include "core/value_lists.h"
 #include "link/comm_engine.h"
 #include "link/forms/frm_progress.h"
 #include "link/forms/link_dialogs.h"
@@ -21,7 +22,6 @@
 #include "ui/main/file_dialogs.h"
 #include "ui/main/main_window_files.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/main/grid_lists.h"
 #include "ui/main/window_placement.h"
 
 #include <QAction>
@@ -186,9 +186,9 @@ void FrmMain::Form_Load()
     m_engine->WaitTimer().Stop();
     ApplyPlacement();
 
-    ComboCTCSS = HiddenList(m_client, "ComboCTCSS", CTCSSToneTexts());
-    ComboDCS = HiddenList(m_client, "ComboDCS", DCSCodeTexts());
-    ComboDTMF = HiddenList(m_client, "ComboDTMF", DTMFListTexts());
+    ComboCTCSS = HiddenList(m_client, "ComboCTCSS", core::CTCSSToneTexts());
+    ComboDCS = HiddenList(m_client, "ComboDCS", core::DCSCodeTexts());
+    ComboDTMF = HiddenList(m_client, "ComboDTMF", core::DTMFListTexts());
 
     LoadShowTree();
     ShowListByData();

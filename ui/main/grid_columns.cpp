@@ -6,7 +6,7 @@
 #include "core/frequency_text.h"
 #include "core/frequency_units.h"
 #include "core/language.h"
-#include "ui/main/grid_lists.h"
+#include "core/value_lists.h"
 
 namespace zv::ui {
 
@@ -32,7 +32,7 @@ GridTexts LoadGridTexts()
     texts.relation = {core::GetLangText(1202), core::GetLangText(1203)};
     texts.power = {core::GetLangText(1204), core::GetLangText(1221), core::GetLangText(1205)};
     texts.fileWord = core::GetLangText(2012);
-    texts.steps = StepList(core::BandCode);
+    texts.steps = core::StepList(core::BandCode);
     return texts;
 }
 
@@ -65,9 +65,9 @@ QString PowerCellText(int16_t power, const GridTexts& texts)
 QString ToneCellText(int16_t type, int16_t ctcss, int16_t dcs, int16_t inverted, const GridTexts& texts)
 {
     if (type == 1)
-        return CTCSSToneTexts()[ctcss >= 0 && ctcss < core::kCTCSSToneCount ? ctcss : 0];
+        return core::CTCSSToneTexts()[ctcss >= 0 && ctcss < core::kCTCSSToneCount ? ctcss : 0];
     if (type == 2) {
-        QString text = QLatin1Char('D') + DCSCodeTexts()[dcs >= 0 && dcs < core::kDCSCodeCount ? dcs : 0];
+        QString text = QLatin1Char('D') + core::DCSCodeTexts()[dcs >= 0 && dcs < core::kDCSCodeCount ? dcs : 0];
         if (inverted >= 1)
             text.back() = QLatin1Char('I');
         return text;

@@ -1,6 +1,6 @@
 #include "ui/main/grid_editors.h"
 
-#include "ui/main/grid_lists.h"
+#include "core/value_lists.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -157,14 +157,14 @@ GridEditors CreateGridEditors(QWidget* parent)
     e.TextFreTx = MakeTextEditor(parent, "TextFreTx", 9);
     e.TextName = MakeTextEditor(parent, "TextName", 7);
     e.ComboStep = MakeListEditor(parent, "ComboStep");
-    e.ComboWN = MakeListEditor(parent, "ComboWN", BandwidthEditorTexts());
+    e.ComboWN = MakeListEditor(parent, "ComboWN", core::BandwidthEditorTexts());
     e.ComboPower = MakeListEditor(parent, "ComboPower");
     e.ComboDe_CTC_Type = MakeListEditor(parent, "ComboDe_CTC_Type");
-    e.ComboDe_CTCSS = MakeListEditor(parent, "ComboDe_CTCSS", CTCSSToneTexts());
-    e.ComboDe_CDCSS = MakeListEditor(parent, "ComboDe_CDCSS", DCSEditorTexts());
+    e.ComboDe_CTCSS = MakeListEditor(parent, "ComboDe_CTCSS", core::CTCSSToneTexts());
+    e.ComboDe_CDCSS = MakeListEditor(parent, "ComboDe_CDCSS", core::DCSEditorTexts());
     e.ComboEn_CTC_Type = MakeListEditor(parent, "ComboEn_CTC_Type");
-    e.ComboEn_CTCSS = MakeListEditor(parent, "ComboEn_CTCSS", CTCSSToneTexts());
-    e.ComboEn_CDCSS = MakeListEditor(parent, "ComboEn_CDCSS", DCSEditorTexts());
+    e.ComboEn_CTCSS = MakeListEditor(parent, "ComboEn_CTCSS", core::CTCSSToneTexts());
+    e.ComboEn_CDCSS = MakeListEditor(parent, "ComboEn_CDCSS", core::DCSEditorTexts());
     e.ComboOptSig = MakeListEditor(parent, "ComboOptSig");
     for (QComboBox* dcs : {e.ComboDe_CDCSS, e.ComboEn_CDCSS})
         dcs->setMaxVisibleItems(16);

@@ -1,10 +1,11 @@
 #include "ui/main/grid_state.h"
 
+#include "core/records/radio_data.h"
+
 namespace zv::ui {
 
 int16_t CurGridRow = 0;
 int16_t CurGridCol = 0;
-int16_t CurCHNo = 0;
 int16_t CHClipFilled[kGridCount] = {};
 
 void ClearCHClipFilled()
@@ -17,7 +18,7 @@ void ResetGridState()
 {
     CurGridRow = 0;
     CurGridCol = 0;
-    CurCHNo = 0;
+    core::CurCHNo = 0;
     ClearCHClipFilled();
 }
 

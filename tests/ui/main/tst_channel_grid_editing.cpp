@@ -80,7 +80,7 @@ void TstChannelGridEditing::rxEdits()
     QVERIFY(rx->isHidden());
     QCOMPARE(RxOf(5), rxAfter);
     QCOMPARE(grid.CellText(5, 1), rxAfter);
-    QCOMPARE(ui::CurCHNo, int16_t(5));
+    QCOMPARE(core::CurCHNo, int16_t(5));
     if (!rxAfter.isEmpty())
         QCOMPARE(Channel(5)->Used, int16_t(1));
 }
@@ -366,7 +366,7 @@ void TstChannelGridEditing::dialogColumnAndColumnsWithoutEditor()
     f.Open(40, 11);  // an empty row too
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.at(0).at(0).toInt(), 40);
-    QCOMPARE(ui::CurCHNo, int16_t(40));
+    QCOMPARE(core::CurCHNo, int16_t(40));
     QCOMPARE(Channel(1)->CHName, QStringLiteral("Pat    "));
     QCOMPARE(grid.OpenEditor(), nullptr);
 

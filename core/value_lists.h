@@ -3,11 +3,11 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace zv::ui {
+namespace zv::core {
 
-// The value lists of the channel grid: the lookup lists through which stored indexes become cell
-// texts, and the items of the in-cell list editors. Item numbers start at 0; a stored index is an
-// item number.
+// The value lists the channel grid, the channel dialogs and the report share: the lookup lists
+// through which stored indexes become texts, and the items of the list editors. Item numbers start
+// at 0; a stored index is an item number.
 
 // The 51 CTCSS tones with one decimal, "62.5" .. "254.1" (the main window's hidden ComboCTCSS; the
 // report reads the same texts).
@@ -36,4 +36,4 @@ QStringList ToneTypeTexts(const QString& noneText);
 // The optional signalling items: none, "DTMF", "2Tone", "5Tone" (index = OptSignal).
 QStringList OptSignalTexts(const QString& noneText);
 
-}  // namespace zv::ui
+}  // namespace zv::core

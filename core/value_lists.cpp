@@ -1,9 +1,9 @@
-#include "ui/main/grid_lists.h"
+#include "core/value_lists.h"
 
 #include "core/code_helpers.h"
 #include "core/records/channel_record.h"
 
-namespace zv::ui {
+namespace zv::core {
 
 const QStringList& CTCSSToneTexts()
 {
@@ -13,7 +13,7 @@ const QStringList& CTCSSToneTexts()
         "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9", "171.3", "173.8",
         "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
         "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
-    static_assert(core::kCTCSSToneCount == 51);
+    static_assert(kCTCSSToneCount == 51);
     return tones;
 }
 
@@ -21,9 +21,9 @@ const QStringList& DCSCodeTexts()
 {
     static const QStringList codes = [] {
         QStringList list;
-        list.reserve(core::kDCSCodeCount);
-        for (int i = 0; i < core::kDCSCodeCount; ++i)
-            list.append(core::ToOctText(int16_t(i), 3) + QLatin1Char('N'));
+        list.reserve(kDCSCodeCount);
+        for (int i = 0; i < kDCSCodeCount; ++i)
+            list.append(ToOctText(int16_t(i), 3) + QLatin1Char('N'));
         return list;
     }();
     return codes;
@@ -39,10 +39,10 @@ const QStringList& DCSEditorTexts()
 {
     static const QStringList items = [] {
         QStringList list;
-        list.reserve(2 * core::kDCSCodeCount);
+        list.reserve(2 * kDCSCodeCount);
         for (const char suffix : {'N', 'I'})
-            for (int i = 0; i < core::kDCSCodeCount; ++i)
-                list.append(QLatin1Char('D') + core::ToOctText(int16_t(i), 3) + QLatin1Char(suffix));
+            for (int i = 0; i < kDCSCodeCount; ++i)
+                list.append(QLatin1Char('D') + ToOctText(int16_t(i), 3) + QLatin1Char(suffix));
         return list;
     }();
     return items;
@@ -74,4 +74,4 @@ QStringList OptSignalTexts(const QString& noneText)
     return {noneText, QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")};
 }
 
-}  // namespace zv::ui
+}  // namespace zv::core

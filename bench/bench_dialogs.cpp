@@ -1,0 +1,55 @@
+// Load times of the dialogs: from construction until the dialog is ready, hidden and without a
+// parent, as the report loads them; median of 20 runs each. Goal: under 30 ms per dialog.
+// Runs offscreen unless a platform is given; reads the language files of the build's program folder.
+// Each dialog adds one line to Dialogs() below.
+#include "bench/bench_support.h"
+#include "core/band.h"
+#include "core/language.h"
+#include "core/lang_tables.h"
+#include "core/records/emg_data.h"
+#include "core/records/radio_data.h"
+#include "core/records/record_defaults.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+struct DialogLoad {
+    const char* name;
+    std::function<void()> load;  // constructs the dialog hidden and destroys it again
+};
+
+std::vector<DialogLoad> Dialogs()
+{
+    return {
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bench::UseOffscreenByDefault();
+    QApplication app(argc, argv);
+    bench::UseBuildProgramFolder();
+    core::SelectLanguage(qEnvironmentVariable("ZV_LANG") == QLatin1String("2") ? core::kChinese : core::kEnglish);
+    core::InitMsgText();
+    core::InitFunLangText();
+    core::ResetBand();
+    core::InitFunData();
+    core::InitEMGData();
+
+    bool allMet = true;
+    for (const DialogLoad& dialog : Dialogs()) {
+        dialog.load();  // the first load also pays for fonts and styles; it is not counted
+        const double ms = bench::MedianMs(20, [&](int) { dialog.load(); });
+        allMet = allMet && ms < 30.0;
+        std::printf("%-16s %8.2f ms (goal < 30 ms)\n", dialog.name, ms);
+    }
+    return allMet ? 0 : 1;
+}
