@@ -9,10 +9,13 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/settings/frm_dtmf.h"
+#include "ui/settings/frm_dtmf_special.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace zv;
@@ -27,6 +30,9 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmDTMF", [] { ui::FrmDTMF form; }},
+        // Over a DTMF dialog loaded once, as the special call opens over it.
+        {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
     };
 }
 

@@ -25,6 +25,9 @@ bool RuleAllows(CharRule rule, QChar c)
     case CharRule::DigitsAndDot: return (code >= '0' && code <= '9') || code == '.';
     case CharRule::HexDigits:
         return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
+    case CharRule::DTMFDigits:
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'D') || (code >= 'a' && code <= 'd')
+            || code == '*' || code == '#';
     case CharRule::NameChars: return code >= 32 && code < 127 && code != '\\' && code != '~';
     }
     return false;
