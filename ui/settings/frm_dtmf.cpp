@@ -67,8 +67,6 @@ FrmDTMF::FrmDTMF(QWidget* parent, platform::OneShotTimer* okTimer)
     OKTimer->setParent(this);
     BuildControls();
 
-    CurDTMFEditID = 0;
-    OKTimer->Stop();
     Label3[kPTTIDModeList]->hide();
     Combo1[kPTTIDModeList]->hide();
     ShowByLanguage();
