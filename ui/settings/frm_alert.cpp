@@ -49,6 +49,7 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent)
     AlertEdit = core::RadioData.FunData.Alert;
     ShowAlertData();
 
+    InstallFormHelp(this, 3600);
     platform::InstallDialogKeys(this);
     for (int i = 0; i < kAlertListCount; ++i)
         connect(Combo1[size_t(i)], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });

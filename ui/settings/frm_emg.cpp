@@ -68,6 +68,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
     ShowByLanguage();
     ShowByData();
 
+    InstallFormHelp(this, 3800);
     platform::InstallDialogKeys(this);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
 }

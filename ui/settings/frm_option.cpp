@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/main_window_calls.h"
 #include "core/records/radio_data.h"
+#include "platform/forms/context_help.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
@@ -16,15 +17,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -62,6 +60,7 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent)
     ShowOptionData();
     m_formLoaded = true;
 
+    SetHelpNumbers();
     platform::InstallDialogKeys(this);
     for (int i = 0; i < kOptionListCount; ++i)
         connect(Combo1[size_t(i)], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
@@ -82,13 +81,14 @@ void FrmOption::BuildControls()
         box->setMaxLength(1);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(platform::TwipsToPixels(360));
-        platform::InstallTextFilter(box, platform::kDropClipboardKeys | platform::kAsciiOnly);
+        // What the radio can show: printable characters but "\\" and "~".
+        platform::InstallTextFilter(box, platform::kDropClipboardKeys | platform::kSelectAllOnFocus,
+                                    platform::CharRule::NameChars);
         platform::HookTextMenu(box);
-        box->installEventFilter(this);
         // A typed character moves on to the next box, so typing fills the boxes left to right.
-        connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+        connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
             if (!text.isEmpty())
-                focusNextChild();
+                platform::FocusNext(box);
         });
     }
     for (int i = 0; i < kOptionListCount; ++i) {
@@ -113,9 +113,9 @@ void FrmOption::BuildControls()
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMaxLength(core::kPowerOnPassWordWidth);
     Text2->setFixedWidth(platform::TwipsToPixels(kListWidth));
-    platform::InstallTextFilter(Text2, platform::kDropClipboardKeys | platform::kAsciiOnly);
+    platform::InstallTextFilter(Text2, platform::kDropClipboardKeys | platform::kSelectAllOnFocus,
+                                platform::CharRule::Digits);
     platform::HookTextMenu(Text2);
-    Text2->installEventFilter(this);
     // Controls that come and go keep their room, so that the others stay where they are.
     for (QWidget* w : {static_cast<QWidget*>(Combo1[kDisplayExtraList]), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Text2)}) {
@@ -180,6 +180,21 @@ void FrmOption::LayOut()
     order << Check2 << Text2 << Check1[1] << Check1[2] << Check1[3] << CommandOK << CommandCancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void FrmOption::SetHelpNumbers()
+{
+    InstallFormHelp(this, 3200);
+    for (QLineEdit* box : Text1)
+        platform::SetHelpContextID(box, 3201);
+    platform::SetHelpContextID(Combo1[kDisplayExtraList], 3202);
+    int id = 3202;
+    for (int i : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17})
+        platform::SetHelpContextID(Combo1[size_t(i)], id++);
+    platform::SetHelpContextID(Check2, 3215);
+    platform::SetHelpContextID(Text2, 3216);
+    for (int j = 1; j < kOptionCheckCount; ++j)
+        platform::SetHelpContextID(Check1[size_t(j)], 3216 + j);
 }
 
 void FrmOption::ShowByLanguage()
@@ -292,22 +307,6 @@ void FrmOption::CommandOK_Click()
     core::RadioData.FunData.Option = edit;
     core::RequestLoadShowTree();
     accept();
-}
-
-bool FrmOption::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn && !box->text().isEmpty())
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);  // after a click has placed the cursor
-    if (box && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() <= 126) {
-            const QChar c = text.at(0);
-            if (box == Text2 ? !c.isDigit() : (c == QLatin1Char('\\') || c == QLatin1Char('~')))
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowOptionDialog(QWidget* parent)

@@ -38,11 +38,10 @@ public:
     // 1 shows the password box and its label, anything else hides them.
     void EnablePassWord(int rValue);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
     void LayOut();
+    void SetHelpNumbers();
     void ShowByLanguage();
     void InitLists();
     void ShowOptionData();

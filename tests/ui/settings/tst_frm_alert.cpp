@@ -1,6 +1,8 @@
 // The emergency alarm dialog: what it shows of each byte, its ID code list, the rules between its
 // lists, what OK stores (the hidden lone-worker group too), Cancel, and its hidden load.
 
+#include "platform/forms/list_controls.h"
+#include "platform/forms/context_help.h"
 #include "support/record_guard.h"
 #include "ui/settings/frm_alert.h"
 #include "function_dialog_fixture.h"
@@ -20,14 +22,6 @@ namespace {
 core::AlertDataType& Alert()
 {
     return core::RadioData.FunData.Alert;
-}
-
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
 }
 
 void SetDTMFCodes(std::initializer_list<int> memories)
@@ -97,7 +91,7 @@ private slots:
         test::AddChannels({12, 3, 201});
         {
             ui::FrmAlert form;
-            QCOMPARE(Items(form.Combo1[8]), (QStringList{"2", "11"}));
+            QCOMPARE(platform::ComboItems(form.Combo1[8]), (QStringList{"2", "11"}));
             Pick(form.Combo1[8], 1);
             form.CommandOK->click();
         }
@@ -150,7 +144,7 @@ private slots:
         Alert().IDCodeType = uint8_t(type);
         Alert().IDCodeIndex = uint8_t(index);
         ui::FrmAlert form;
-        QCOMPARE(Items(form.Combo1[2]), items);
+        QCOMPARE(platform::ComboItems(form.Combo1[2]), items);
         QCOMPARE(form.Combo1[2]->currentText(), shown);
         form.CommandOK->click();
         QCOMPARE(Alert().IDCodeType, uint8_t(type));
@@ -170,7 +164,7 @@ private slots:
         QCOMPARE(form.Combo1[2]->currentText(), QStringLiteral("M8"));
         Pick(form.Combo1[2], 0);
         Pick(form.Combo1[1], 2);
-        QCOMPARE(Items(form.Combo1[2]), (QStringList{"1", "7", "30"}));
+        QCOMPARE(platform::ComboItems(form.Combo1[2]), (QStringList{"1", "7", "30"}));
         QCOMPARE(form.Combo1[2]->currentText(), QStringLiteral("7"));
         Pick(form.Combo1[1], 0);
         QCOMPARE(form.Combo1[2]->count(), 0);
@@ -245,6 +239,7 @@ private slots:
             QVERIFY(form.Combo1[7]->isHidden() && form.Label1[7]->isHidden());
             QCOMPARE(form.Combo1[7]->count(), 0);
             QCOMPARE(form.AlertEdit.LoneWorkerAutoDetect, uint8_t(0));
+            QCOMPARE(platform::HelpContextID(&form), 3600);
         }
         QCOMPARE(guard.Changed(), QString());
     }

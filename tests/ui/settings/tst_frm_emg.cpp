@@ -3,6 +3,7 @@
 
 #include "core/band.h"
 #include "core/code_helpers.h"
+#include "platform/forms/context_help.h"
 #include "support/record_guard.h"
 #include "ui/settings/frm_emg.h"
 #include "function_dialog_fixture.h"
@@ -102,6 +103,7 @@ private slots:
             for (QComboBox* list : form.Combo1)
                 QVERIFY(!list->isEnabled());
             QCOMPARE(form.Combo1[0]->count(), 1);
+            QCOMPARE(platform::HelpContextID(&form), 3800);
             QVERIFY(form.CommandHelp->isHidden());
             QCOMPARE(form.CommandClose->text(), QStringLiteral("&Close"));
             form.CommandClose->click();

@@ -2,7 +2,10 @@
 // the lists cannot show, OK and Cancel, the keys of its text boxes, and its hidden load.
 
 #include "core/records/radio_data.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/context_help.h"
 #include "support/record_guard.h"
+#include "support/type_text.h"
 #include "ui/settings/frm_option.h"
 #include "function_dialog_fixture.h"
 
@@ -25,14 +28,6 @@ namespace {
 core::OptionDataType& Option()
 {
     return core::RadioData.FunData.Option;
-}
-
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
 }
 
 QStringList Boxes(const ui::FrmOption& form)
@@ -98,7 +93,7 @@ private slots:
         }
         Option().Opt2 = int16_t(opt2);
         ui::FrmOption form;
-        QCOMPARE(Items(form.Combo1[2]), items);
+        QCOMPARE(platform::ComboItems(form.Combo1[2]), items);
         QCOMPARE(form.Combo1[2]->currentText(), shown);
         if (!pick.isEmpty())
             Pick(form.Combo1[2], form.Combo1[2]->findText(pick));
@@ -301,7 +296,9 @@ private slots:
         QTest::keyClick(form.Text1[4], Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form.Text1[4]->text(), QString());
 
-        // A Chinese character from an input method or a paste.
+        // A Chinese character from the keyboard, an input method or a paste.
+        test::TypeText(form.Text1[4], QString::fromUtf8("汉"));
+        QCOMPARE(form.Text1[4]->text(), QString());
         QInputMethodEvent commit;
         commit.setCommitString(QString::fromUtf8("中"));
         QApplication::sendEvent(form.Text1[5], &commit);
@@ -322,6 +319,40 @@ private slots:
         form.Text2->setFocus();
         Type(QStringLiteral("1a2 3-45678"));
         QCOMPARE(form.Text2->text(), QStringLiteral("123456"));
+    }
+
+    void f1OpensTheFocusedControlsTopic_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("a power-on box") << "Text1_3" << 3201;
+        QTest::newRow("the extra display list") << "Combo1_18" << 3202;
+        QTest::newRow("the tone burst") << "Combo1_9" << 3208;
+        QTest::newRow("the last list") << "Combo1_17" << 3214;
+        QTest::newRow("the password") << "Text2" << 3216;
+        QTest::newRow("the last check box") << "Check1_3" << 3219;
+        QTest::newRow("a button: the dialog's") << "CommandOK" << 3200;
+    }
+    void f1OpensTheFocusedControlsTopic()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, topic);
+        test::FunctionDialogState s;
+        s.home.writeFile(QStringLiteral("ZV614NE.chm"), "help");
+        Option().Opt0 = 1;
+        Option().PowerOnPassWordOn = 1;
+        QList<int> opened;
+        const platform::HelpOpener previous = platform::SetHelpOpener([&opened](const QString&, int id) {
+            opened << id;
+            return true;
+        });
+        ui::FrmOption form;
+        ShowActive(form);
+        auto* widget = form.findChild<QWidget*>(control);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_F1);
+        platform::SetHelpOpener(previous);
+        QCOMPARE(opened, QList<int>{topic});
     }
 
     void tabOrderFollowsTheRows()

@@ -2,6 +2,7 @@
 // offers, the repairs its opening stores, and what OK stores.
 
 #include "platform/forms/modal.h"
+#include "platform/forms/list_controls.h"
 #include "support/record_guard.h"
 #include "ui/settings/frm_scan.h"
 #include "function_dialog_fixture.h"
@@ -20,14 +21,6 @@ namespace {
 core::ScanDataType& Scan()
 {
     return core::RadioData.FunData.Scan;
-}
-
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
 }
 
 // Which of Combo1(1..12) and Check1 the user can change, as a text of 13 marks: "+" on, "-" grey.
@@ -51,8 +44,8 @@ private slots:
         core::CHData[1].Used = 0;  // the used flag does not count
         ui::FrmScan form;
         QCOMPARE(form.windowTitle(), core::GetLangText(2400));
-        QCOMPARE(Items(form.Combo1[2]), (QStringList{"0", "2", "11"}));
-        QCOMPARE(Items(form.Combo1[4]), Items(form.Combo1[2]));
+        QCOMPARE(platform::ComboItems(form.Combo1[2]), (QStringList{"0", "2", "11"}));
+        QCOMPARE(platform::ComboItems(form.Combo1[4]), platform::ComboItems(form.Combo1[2]));
         QCOMPARE(form.Combo1[1]->itemText(3), QStringLiteral("Priority CH1 + Priority CH2"));
         QCOMPARE(form.Combo2->count(), 8);
         QCOMPARE(form.Combo2->itemText(6), QStringLiteral("Priority CH1 + Talkback"));
