@@ -59,6 +59,9 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent)
     InitLists();
     ShowOptionData();
     m_formLoaded = true;
+    // The first box has the focus when the dialog opens: its character is selected, so that typing
+    // replaces it as it does in every box the focus moves to.
+    Text1[0]->selectAll();
 
     SetHelpNumbers();
     platform::InstallDialogKeys(this);

@@ -283,31 +283,27 @@ private slots:
     void powerOnBoxesTakeTypedCharacters()
     {
         test::FunctionDialogState s;
-        Option().PowerOnText = QStringLiteral("       ");
+        Option().PowerOnText = QStringLiteral("Welcom");
         ui::FrmOption form;
         ShowActive(form);
-        form.Text1[0]->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form.Text1[0]);  // where typing starts when the dialog opens
         Type(QStringLiteral("O\\~K 1"));
-        QCOMPARE(Boxes(form), (QStringList{"O", "K", " ", "1", "", "", ""}));
+        QCOMPARE(Boxes(form), (QStringList{"O", "K", " ", "1", "o", "m", ""}));
         QCOMPARE(QApplication::focusWidget(), form.Text1[4]);
+        QCOMPARE(form.Text1[4]->selectedText(), QStringLiteral("o"));
 
-        QTest::keyClick(form.Text1[4], Qt::Key_V, Qt::ControlModifier);
         QApplication::clipboard()->setText(QStringLiteral("Z"));
         QTest::keyClick(form.Text1[4], Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form.Text1[4]->text(), QString());
-
         // A Chinese character from the keyboard, an input method or a paste.
         test::TypeText(form.Text1[4], QString::fromUtf8("汉"));
-        QCOMPARE(form.Text1[4]->text(), QString());
         QInputMethodEvent commit;
         commit.setCommitString(QString::fromUtf8("中"));
         QApplication::sendEvent(form.Text1[5], &commit);
         QApplication::clipboard()->setText(QString::fromUtf8("欢"));
         form.Text1[6]->paste();
-        QCOMPARE(form.Text1[5]->text(), QString());
-        QCOMPARE(form.Text1[6]->text(), QString());
+        QCOMPARE(Boxes(form), (QStringList{"O", "K", " ", "1", "o", "m", ""}));
         form.CommandOK->click();
-        QCOMPARE(Option().PowerOnText, QStringLiteral("OK 1   "));
+        QCOMPARE(Option().PowerOnText, QStringLiteral("OK 1om "));
     }
 
     void passwordTakesDigitsOnly()
