@@ -1,8 +1,6 @@
 #include "ui/settings/form_building.h"
 
 #include "core/forms/combo_lookup_widgets.h"
-#include "core/language.h"
-#include "platform/forms/context_help.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
@@ -54,14 +52,6 @@ QHBoxLayout* NewOKCancelRow(QDialog* dialog, QPushButton** ok, QPushButton** can
     row->addWidget(*ok);
     row->addWidget(*cancel);
     return row;
-}
-
-void InstallFormHelp(QWidget* form, int formHelpId)
-{
-    platform::SetHelpContextID(form, formHelpId);
-    platform::InstallContextHelp(form, [] {
-        return platform::HelpFile{core::HelpFilePath(), core::GetLangText(2030), core::GetLangText(2031)};
-    });
 }
 
 int FindItemIndex(const QComboBox* combo, const QString& text)

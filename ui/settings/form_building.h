@@ -25,10 +25,6 @@ QGridLayout* NewLabelGrid(int labelGapTwips);
 // The OK and Cancel buttons (CommandOK, CommandCancel), right-aligned in their row.
 QHBoxLayout* NewOKCancelRow(QDialog* dialog, QPushButton** ok, QPushButton** cancel);
 
-// F1 in the form opens the help file of the current language at the topic of the focused control,
-// or at the form's own topic formHelpId.
-void InstallFormHelp(QWidget* form, int formHelpId);
-
 // The index of the list's item whose text is the text, else of its first item; -1 for an empty list.
 int FindItemIndex(const QComboBox* combo, const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "core/code_helpers.h"
 #include "core/forms/combo_lookup_widgets.h"
+#include "core/forms/context_help_file.h"
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
@@ -49,7 +50,7 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent)
     AlertEdit = core::RadioData.FunData.Alert;
     ShowAlertData();
 
-    InstallFormHelp(this, 3600);
+    core::InstallLanguageHelp(this, 3600);
     platform::InstallDialogKeys(this);
     for (int i = 0; i < kAlertListCount; ++i)
         connect(Combo1[size_t(i)], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });

@@ -3,6 +3,7 @@
 #include "core/band.h"
 #include "core/code_helpers.h"
 #include "core/forms/combo_lookup_widgets.h"
+#include "core/forms/context_help_file.h"
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
@@ -68,7 +69,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent)
     ShowByLanguage();
     ShowByData();
 
-    InstallFormHelp(this, 3800);
+    core::InstallLanguageHelp(this, 3800);
     platform::InstallDialogKeys(this);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -2,6 +2,7 @@
 
 #include "core/code_helpers.h"
 #include "core/forms/combo_lookup_widgets.h"
+#include "core/forms/context_help_file.h"
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "core/main_window_calls.h"
@@ -187,7 +188,7 @@ void FrmOption::LayOut()
 
 void FrmOption::SetHelpNumbers()
 {
-    InstallFormHelp(this, 3200);
+    core::InstallLanguageHelp(this, 3200);
     for (QLineEdit* box : Text1)
         platform::SetHelpContextID(box, 3201);
     platform::SetHelpContextID(Combo1[kDisplayExtraList], 3202);

@@ -50,19 +50,19 @@ private slots:
         // type, ID type, ID index, alarm, TX, RX time, CH select, CH, cycle, auto detect, pre-alert, lone worker
         QTest::newRow("defaults: times 0 show 1, channel 0 the lowest")
             << QByteArray::fromHex("00 00 00 00 00 00 00 00 00 00 01 05")
-            << QStringList{"Local Alarm", "None", "", "1", "1", "1", "Assigned Channel", "2", "Continuous", "0", "1", "5"}
+            << QStringList{"Siren Only", "None", "", "1", "1", "1", "Assigned Channel", "2", "Continuous", "0", "1", "5"}
             << QByteArray::fromHex("00 00 00 01 01 01 00 03 00 00 01 05");
         QTest::newRow("values past their lists show the first item")
             << QByteArray::fromHex("09 05 07 ff 10 20 03 0c 80 02 00 04")
-            << QStringList{"Local Alarm", "None", "", "255", "16", "32", "Assigned Channel", "11", "128", "0", "1", "5"}
+            << QStringList{"Siren Only", "None", "", "255", "16", "32", "Assigned Channel", "11", "128", "0", "1", "5"}
             << QByteArray::fromHex("00 00 00 ff 10 20 00 0c 80 00 01 05");
         QTest::newRow("the highest times and cycle")
             << QByteArray::fromHex("03 00 00 ff ff ff 01 04 ff 01 fe ff")
-            << QStringList{"Remote with Voice", "None", "", "255", "255", "255", "Current Channel", "3", "255", "1", "254", "255"}
+            << QStringList{"Silent Call with Voice", "None", "", "255", "255", "255", "Current Channel", "3", "255", "1", "254", "255"}
             << QByteArray::fromHex("03 00 00 ff ff ff 01 04 ff 01 fe ff");
         QTest::newRow("pre-alert 255 past its list")
             << QByteArray::fromHex("00 00 00 05 05 05 00 04 01 00 ff 05")
-            << QStringList{"Local Alarm", "None", "", "5", "5", "5", "Assigned Channel", "3", "1", "0", "1", "5"}
+            << QStringList{"Siren Only", "None", "", "5", "5", "5", "Assigned Channel", "3", "1", "0", "1", "5"}
             << QByteArray::fromHex("00 00 00 05 05 05 00 04 01 00 01 05");
     }
     void showAndStore()

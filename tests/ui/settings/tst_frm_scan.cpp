@@ -46,9 +46,9 @@ private slots:
         QCOMPARE(form.windowTitle(), core::GetLangText(2400));
         QCOMPARE(platform::ComboItems(form.Combo1[2]), (QStringList{"0", "2", "11"}));
         QCOMPARE(platform::ComboItems(form.Combo1[4]), platform::ComboItems(form.Combo1[2]));
-        QCOMPARE(form.Combo1[1]->itemText(3), QStringLiteral("Priority CH1 + Priority CH2"));
+        QCOMPARE(form.Combo1[1]->itemText(3), QStringLiteral("Priority1 + Priority2"));
         QCOMPARE(form.Combo2->count(), 8);
-        QCOMPARE(form.Combo2->itemText(6), QStringLiteral("Priority CH1 + Talkback"));
+        QCOMPARE(form.Combo2->itemText(6), QStringLiteral("Priority1 + Talkback"));
         QCOMPARE(form.Combo1[7]->count(), 46);
         QCOMPARE(form.Combo1[7]->itemText(0), QStringLiteral("0.5"));
         QCOMPARE(form.Combo1[7]->itemText(45), QStringLiteral("5.0"));
