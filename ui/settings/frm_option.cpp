@@ -85,7 +85,7 @@ void FrmOption::BuildControls()
         box->setMaxLength(1);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(platform::TwipsToPixels(360));
-        // What the radio can show: printable characters but "\\" and "~".
+        // What the radio can show: printable characters but the backslash and "~".
         platform::InstallTextFilter(box, platform::kDropClipboardKeys | platform::kSelectAllOnFocus,
                                     platform::CharRule::NameChars);
         platform::HookTextMenu(box);
