@@ -9,8 +9,12 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_dtmf.h"
 #include "ui/settings/frm_dtmf_special.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,6 +34,10 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmOption", [] { ui::FrmOption form; }},
+        {"FrmScan", [] { ui::FrmScan form; }},
+        {"FrmAlert", [] { ui::FrmAlert form; }},
+        {"FrmEMG", [] { ui::FrmEMG form; }},
         {"FrmDTMF", [] { ui::FrmDTMF form; }},
         // Over a DTMF dialog loaded once, as the special call opens over it.
         {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
