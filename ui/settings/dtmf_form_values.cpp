@@ -1,6 +1,7 @@
 #include "ui/settings/dtmf_form_values.h"
 
 #include "core/code_helpers.h"
+#include "ui/settings/numbered_items.h"
 
 #include <algorithm>
 
@@ -14,12 +15,6 @@ constexpr int kFirstSignallingDigit = 10;  // A; the separator and group code ru
 constexpr int kDefaultSeparatorItem = 4;   // "*"
 constexpr int kGroupCodeOff = 255;
 constexpr int kPauseItemOffset = 4;        // pause item k (k >= 1) is k + 4
-
-// The value when it lies in 0..highest, else item 0.
-int ItemOrFirst(int value, int highest)
-{
-    return value >= 0 && value <= highest ? value : 0;
-}
 
 // The code and count behind a code box, writable or not as the record is.
 template <typename Record>
@@ -55,16 +50,16 @@ QString ShownDTMFCode(const QString& code, int count, int width)
 DTMFFormValues ShowDTMFValues(const DTMFDataType& dtmf)
 {
     DTMFFormValues v;
-    v.listIndex[1] = ItemOrFirst(dtmf.ANI, 1);
-    v.listIndex[2] = ItemOrFirst(dtmf.SendTime, 5);
-    v.listIndex[3] = ItemOrFirst(dtmf.PTTIDMode, 3);
+    v.listIndex[1] = ShownItemIndex(dtmf.ANI, 2);
+    v.listIndex[2] = ShownItemIndex(dtmf.SendTime, 6);
+    v.listIndex[3] = ShownItemIndex(dtmf.PTTIDMode, 4);
     v.ownID = core::NormalisedDTMFID(dtmf.DTMFID);
     const int separator = dtmf.Separator - kFirstSignallingDigit;
     v.listIndex[5] = separator >= 0 && separator <= 5 ? separator : kDefaultSeparatorItem;
     const int group = dtmf.GroupCode - (kFirstSignallingDigit - 1);
     v.listIndex[6] = group >= 1 && group <= 6 ? group : 0;  // item 0 is off
-    v.listIndex[7] = ItemOrFirst(dtmf.DecodeResponse, 2);
-    v.listIndex[8] = ItemOrFirst(dtmf.FirstDelay, 250);
+    v.listIndex[7] = ShownItemIndex(dtmf.DecodeResponse, 3);
+    v.listIndex[8] = ShownItemIndex(dtmf.FirstDelay, 251);
     v.listIndex[9] = DTMFListIndexOfText(9, DelayLookupText(dtmf.PreSendDelay));
     v.listIndex[10] = DTMFListIndexOfText(10, ResetTimeLookupText(dtmf.ResetTime));
     v.listIndex[11] = DTMFListIndexOfText(11, DelayLookupText(dtmf.PostSendDelay));
@@ -72,7 +67,7 @@ DTMFFormValues ShowDTMFValues(const DTMFDataType& dtmf)
     v.listIndex[12] = dtmf.PauseTime > kPauseItemOffset
                           ? DTMFListIndexOfText(12, PauseTimeLookupText(dtmf.PauseTime))
                           : 0;
-    v.sideTone = ItemOrFirst(dtmf.SideTone, 1);
+    v.sideTone = ShownItemIndex(dtmf.SideTone, 2);
     for (int box = 0; box < kDTMFCodeBoxCount; ++box) {
         const auto field = CodeFieldOf(dtmf, box);
         v.codes[size_t(box)] = ShownDTMFCode(*field.code, *field.count, DTMFCodeBoxWidth(box));

@@ -2,6 +2,9 @@
 
 #include "core/combo_lookup.h"
 #include "core/language.h"
+#include "ui/settings/numbered_items.h"
+
+#include <algorithm>
 
 namespace zv::ui {
 
@@ -15,15 +18,23 @@ const QStringList& SignallingDigits()
     return digits;
 }
 
-// first, first + step, ... for count items; tenths writes each ÷ 10 with one decimal.
-QStringList Numbers(int first, int step, int count, bool tenths = false)
+// first, first + step, ... (count items).
+QStringList Steps(int first, int step, int count)
 {
     QStringList items;
     items.reserve(count);
-    for (int k = 0; k < count; ++k) {
-        const int value = first + k * step;
-        items.append(tenths ? QString::number(value / 10.0, 'f', 1) : QString::number(value));
-    }
+    for (int k = 0; k < count; ++k)
+        items.append(QString::number(first + k * step));
+    return items;
+}
+
+// 0.0, 0.1, ... up to last ÷ 10, with one decimal.
+QStringList Tenths(int last)
+{
+    QStringList items;
+    items.reserve(last + 1);
+    for (int k = 0; k <= last; ++k)
+        items.append(ResetTimeLookupText(k));
     return items;
 }
 
@@ -49,11 +60,11 @@ QStringList DTMFListItems(int list)
     case 5: return SignallingDigits();
     case 6: return QStringList{Off()} + SignallingDigits();
     case 7: return {core::GetLangText(1650), core::GetLangText(1651), core::GetLangText(1653)};
-    case 8: return Numbers(0, 10, 251);             // first digit delay 0..2500
-    case 9:                                         // pre-send delay 10..2500
-    case 11: return Numbers(10, 10, 250);           // post-send delay 10..2500
-    case 10: return Numbers(0, 1, 251, true);       // reset time 0.0..25.0
-    case 12: return QStringList{Off()} + Numbers(5, 1, 71);  // pause time off, 5..75
+    case 8: return Steps(0, 10, 251);                          // first digit delay 0..2500
+    case 9:                                                    // pre-send delay 10..2500
+    case 11: return Steps(10, 10, 250);                        // post-send delay 10..2500
+    case 10: return Tenths(250);                               // reset time 0.0..25.0
+    case 12: return QStringList{Off()} + DecimalItems(5, 75);  // pause time off, 5..75
     default: return {};
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/one_shot_timer.h"
 #include "platform/twips.h"
 #include "ui/settings/dtmf_special_codes.h"
+#include "ui/settings/form_building.h"
 #include "ui/settings/frm_dtmf_special.h"
 
 #include <QApplication>
@@ -41,14 +42,6 @@ constexpr int kCodeColumns = 2;          // code memories side by side: M1..M8 a
 bool IsList(int i)
 {
     return i >= 1 && i < kDTMFListCount && i != kOwnIDRow;
-}
-
-QLabel* MakeLabel(QWidget* owner, const QString& name)
-{
-    auto* label = new QLabel(owner);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 // Sets a box's text only when it changes, so that a box left alone keeps its cursor and undo.
@@ -86,10 +79,9 @@ FrmDTMF::FrmDTMF(QWidget* parent, platform::OneShotTimer* okTimer)
 // frame; the buttons below. Controls are made in tab order.
 void FrmDTMF::BuildControls()
 {
-    auto* settings = new QGridLayout;
-    settings->setHorizontalSpacing(platform::TwipsToPixels(kLabelGapTwips));
+    auto* settings = NewLabelGrid(kLabelGapTwips);
     for (int i = 1; i < kDTMFListCount; ++i) {
-        Label3[size_t(i)] = MakeLabel(this, QStringLiteral("Label3_%1").arg(i));
+        Label3[size_t(i)] = NewRightLabel(this, IndexedName("Label3", i));
         settings->addWidget(Label3[size_t(i)], i, 0);
         if (i == kOwnIDRow) {
             Text3 = new QLineEdit(this);
@@ -100,7 +92,7 @@ void FrmDTMF::BuildControls()
             settings->addWidget(Text3, i, 1);
         } else {
             Combo1[size_t(i)] = new QComboBox(this);
-            Combo1[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+            Combo1[size_t(i)]->setObjectName(IndexedName("Combo1", i));
             settings->addWidget(Combo1[size_t(i)], i, 1);
         }
     }
@@ -111,15 +103,15 @@ void FrmDTMF::BuildControls()
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* codes = new QGridLayout(Frame1);
-    codes->setHorizontalSpacing(platform::TwipsToPixels(kLabelGapTwips));
+    auto* codes = NewLabelGrid(kLabelGapTwips);
+    Frame1->setLayout(codes);
     const int boxWidth = fontMetrics().horizontalAdvance(QString(core::kDTMFCodeWidth, QLatin1Char('8'))) + 12;
     const int rowsPerColumn = core::kDTMFCodeCount / kCodeColumns;
     for (int i = 0; i < kDTMFCodeBoxCount; ++i) {
-        Label1[size_t(i)] = MakeLabel(Frame1, QStringLiteral("Label1_%1").arg(i));
+        Label1[size_t(i)] = NewRightLabel(Frame1, IndexedName("Label1", i));
         QLineEdit* box = new QLineEdit(Frame1);
         Text2[size_t(i)] = box;
-        box->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        box->setObjectName(IndexedName("Text2", i));
         box->setMaxLength(DTMFCodeBoxWidth(i));
         box->setMinimumWidth(boxWidth);
         platform::InstallTextFilter(box, platform::kDropClipboardKeys | platform::kAsciiOnly | platform::kUpperCase
@@ -140,19 +132,12 @@ void FrmDTMF::BuildControls()
 
     CommandSpecial = new QPushButton(this);
     CommandSpecial->setObjectName(QStringLiteral("CommandSpecial"));
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    QHBoxLayout* buttons = NewOKCancelRow(this, &CommandOK, &CommandCancel);
+    buttons->insertWidget(0, CommandSpecial);
 
     auto* top = new QHBoxLayout;
     top->addLayout(settings);
     top->addWidget(Frame1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CommandSpecial);
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);

@@ -10,6 +10,7 @@
 #include "platform/forms/text_filter.h"
 #include "platform/twips.h"
 #include "ui/settings/dtmf_special_codes.h"
+#include "ui/settings/form_building.h"
 #include "ui/settings/frm_dtmf.h"
 
 #include <QApplication>
@@ -30,14 +31,6 @@ constexpr int kHelpID = 3318;
 constexpr int kLabelGapTwips = 100;  // each label ends this far left of its control
 constexpr int kANI = 0;
 
-QLabel* MakeLabel(QWidget* owner, const QString& name)
-{
-    auto* label = new QLabel(owner);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 }  // namespace
 
 FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf, QWidget* parent) : QDialog(parent), m_dtmf(dtmf)
@@ -45,9 +38,9 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf, QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmDTMFSpecial"));
     const int gap = platform::TwipsToPixels(kLabelGapTwips);
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"));
+    Label1 = NewRightLabel(this, QStringLiteral("Label1"));
     Combo1[0] = new QComboBox(this);
-    Combo1[0]->setObjectName(QStringLiteral("Combo1_0"));
+    Combo1[0]->setObjectName(IndexedName("Combo1", 0));
     auto* kind = new QHBoxLayout;
     kind->setSpacing(gap);
     kind->addWidget(Label1);
@@ -55,7 +48,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf, QWidget* parent) : QDialog(parent)
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label2 = MakeLabel(Frame1, QStringLiteral("Label2"));
+    Label2 = NewRightLabel(Frame1, QStringLiteral("Label2"));
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(core::kDTMFIDWidth);
@@ -66,14 +59,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF* dtmf, QWidget* parent) : QDialog(parent)
     peer->addWidget(Label2);
     peer->addWidget(Text1, 1);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
+    QHBoxLayout* buttons = NewOKCancelRow(this, &CommandOK, &CommandCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kind);
