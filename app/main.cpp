@@ -7,6 +7,8 @@
 #include "link/forms/load_frm_link.h"
 #include "link/test_data.h"
 #include "platform/forms/msgbox_widget.h"
+#include "ui/channels/batch_fun.h"
+#include "ui/channels/frm_ch_batch.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
 #include "ui/main/main_window_hooks.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
     zv::ui::MainHooks().ShowAlert = [] { zv::ui::ShowAlertDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowEMG = [] { zv::ui::ShowEMGDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowCHBatch = [] { zv::ui::ShowCHBatchDialog(); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
         zv::link::CheckTestMode();
     };
     steps.ResetCurCHState = [] { zv::ui::ResetGridState(); };
+    steps.LoadBatchFun = [] { zv::ui::LoadBatchFun(); };
     steps.ShowMainWindow = [] {
         auto* window = new zv::ui::FrmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);

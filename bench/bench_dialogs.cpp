@@ -9,6 +9,7 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/channels/frm_ch_batch.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_dtmf.h"
 #include "ui/settings/frm_dtmf_special.h"
@@ -41,6 +42,7 @@ std::vector<DialogLoad> Dialogs()
         {"FrmDTMF", [] { ui::FrmDTMF form; }},
         // Over a DTMF dialog loaded once, as the special call opens over it.
         {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
+        {"FrmCHBatch", [] { ui::FrmCHBatch form; }},
     };
 }
 

@@ -38,23 +38,6 @@ void WarnOutOfRange(int16_t warn)
         platform::MsgBox(GetLangText(kOutOfRangeTextId), platform::vbOKOnly | platform::vbExclamation);
 }
 
-// The remainders below keep the sign of the distance (C++ %), so a frequency under the lower
-// limit follows the same arithmetic as one above it.
-TenHz AlignFrom(TenHz f, TenHz low)
-{
-    const TenHz base = BandBaseRaster(BandCode);
-    const TenHz g = f - low;
-    const TenHz h = g % base;
-    if (h == 0 || g % kRaster625 == 0)
-        return f;
-    const TenHz g2 = g % kRaster2500;
-    if (g2 % kRaster833 != 0)
-        return f - h;
-    // g2 is 833, 1666 or 2499: the first two are the 8.33 kHz points, 24.99 kHz belongs to the
-    // next 25 kHz point.
-    return g2 / kRaster833 == 3 ? f + 1 : f;
-}
-
 TenHz ClampAndAlign(TenHz f, Limits limits, int16_t warn)
 {
     if (f < limits.low) {
@@ -81,6 +64,23 @@ QString CheckFreTextIn(const QString& value, Limits limits, int16_t warn)
 }
 
 }  // namespace
+
+// The remainders below keep the sign of the distance (C++ %), so a value under the origin
+// follows the same arithmetic as one above it.
+TenHz AlignFrom(TenHz f, TenHz origin)
+{
+    const TenHz base = BandBaseRaster(BandCode);
+    const TenHz g = f - origin;
+    const TenHz h = g % base;
+    if (h == 0 || g % kRaster625 == 0)
+        return f;
+    const TenHz g2 = g % kRaster2500;
+    if (g2 % kRaster833 != 0)
+        return f - h;
+    // g2 is 833, 1666 or 2499: the first two are the 8.33 kHz points, 24.99 kHz belongs to the
+    // next 25 kHz point.
+    return g2 / kRaster833 == 3 ? f + 1 : f;
+}
 
 double AlignRxFre(double frequency, int16_t /*step*/)
 {

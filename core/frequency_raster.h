@@ -2,6 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/frequency_units.h"
+
 namespace zv::core {
 
 // Which frequencies a channel may have: the band limits (core/band.h) and the channel raster,
@@ -13,6 +15,11 @@ namespace zv::core {
 // Every check takes the channel's step index; the raster depends on the band only, so it is
 // ignored. A non-zero warn announces a clamped or replaced value with the warning text 2001 (an
 // exclamation box with an OK button), at most once per call.
+
+// A value on the raster counted from origin (the current band's base raster): the rule of every
+// check below, counted from a band limit, and of the batch editor's steps and offsets, counted
+// from 0.
+TenHz AlignFrom(TenHz value, TenHz origin);
 
 // The frequency (MHz) on the raster counted from RxFreLow (TxFreLow).
 double AlignRxFre(double frequency, int16_t step);

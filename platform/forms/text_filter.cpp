@@ -28,6 +28,8 @@ bool RuleAllows(CharRule rule, QChar c)
     case CharRule::DTMFDigits:
         return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'D') || (code >= 'a' && code <= 'd')
             || code == '*' || code == '#';
+    case CharRule::LettersAndDigits:
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
     case CharRule::NameChars: return code >= 32 && code < 127 && code != '\\' && code != '~';
     }
     return false;

@@ -23,6 +23,7 @@ enum class CharRule {
     NameChars,     // printable characters (space to "}"), but not "\" and "~"
     DTMFDigits,    // "0" to "9", "A" to "D", "a" to "d", "*" and "#" (with kUpperCase the small
                    // ones become capitals)
+    LettersAndDigits,  // "a" to "z", "A" to "Z" and "0" to "9": no space, no sign
 };
 
 // What a filtered box keeps of a text: refused characters removed, letters upper-cased.

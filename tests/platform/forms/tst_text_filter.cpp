@@ -1,52 +1,18 @@
 // The text filter of a box: what it takes from keys and from text that arrives without a key, and
 // that it never touches what the program set.
 #include "platform/forms/text_filter.h"
+#include "support/arrive_text.h"
 #include "support/type_text.h"
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QRegularExpressionValidator>
 #include <QTest>
 
 using namespace zv::platform;
 
 Q_DECLARE_METATYPE(zv::platform::CharRule)
-
-namespace {
-
-// Drops the text at the end of the box, as a drag from another program would.
-void Drop(QLineEdit* box, const QString& text)
-{
-    QMimeData data;
-    data.setText(text);
-    const QPointF end(box->width() - 2, box->height() / 2);
-    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &enter);
-    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &drop);
-}
-
-void Arrive(QLineEdit* box, const QString& how, const QString& text)
-{
-    if (how == QLatin1String("typed")) {
-        zv::test::TypeText(box, text);
-    } else if (how == QLatin1String("pasted")) {
-        QGuiApplication::clipboard()->setText(text);
-        box->paste();
-    } else if (how == QLatin1String("dropped")) {
-        Drop(box, text);
-    } else {
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        QCoreApplication::sendEvent(box, &event);
-    }
-}
-
-}  // namespace
 
 class TestTextFilter : public QObject {
     Q_OBJECT
@@ -68,6 +34,8 @@ private slots:
         QTest::newRow("hex upper") << CharRule::HexDigits << int(kUpperCase) << "0a1f" << "0A1F";
         QTest::newRow("name") << CharRule::NameChars << 0 << QString::fromUtf8("A b\\c~d!}\té") << "A bcd!}";
         QTest::newRow("dtmf") << CharRule::DTMFDigits << int(kUpperCase) << "09adAD*#eE+ F" << "09ADAD*#";
+        QTest::newRow("letters and digits") << CharRule::LettersAndDigits << 0 << QString::fromUtf8("aZ 09_-.é[`{")
+                                            << "aZ09";
     }
     void filterText()
     {
@@ -104,6 +72,7 @@ private slots:
             {"hex upper-cased", CharRule::HexDigits, kUpperCase, "", "0aGf9z", "0AF9"},
             {"name", CharRule::NameChars, 0, "", "N\\o r~éh", "No rh"},
             {"dtmf upper-cased", CharRule::DTMFDigits, kUpperCase, "", "1a*e#E+d", "1A*#D"},
+            {"letters and digits", CharRule::LettersAndDigits, 0, "", "a B-1_é", "aB1"},
             {"ascii only", CharRule::Any, kAsciiOnly, "", "a中b", "ab"},
             {"set text stays, digits", CharRule::Digits, 0, "1.5", "2.7", "1.527"},
             {"set text stays, name", CharRule::NameChars, 0, "a~b", "~c", "a~bc"},
@@ -131,7 +100,7 @@ private slots:
         QStringList changes;
         connect(&box, &QLineEdit::textChanged, [&](const QString& text) { changes << text; });
 
-        Arrive(&box, how, arriving);
+        zv::test::ArriveText(&box, how, arriving);
         QCOMPARE(box.text(), expected);
         QVERIFY(!changes.isEmpty());
         for (const QString& text : changes) {

@@ -8,6 +8,7 @@
 #include "core/main_window_calls.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "support/new_data.h"
 #include "support/test_home.h"
 
 #include <QComboBox>
@@ -21,15 +22,8 @@ struct FunctionDialogState {
 
     explicit FunctionDialogState(int16_t language = core::kEnglish)
     {
-        core::ResetLanguage();
-        core::SelectLanguage(language);
-        core::ResetRecords();
-        core::ResetChannelTable();
-        core::ResetBand();
-        core::InitFunData();
+        StartWithNewData(language);
         core::InitEMGData(core::EMGData, QDate(2024, 3, 5));
-        core::InitMsgText();
-        core::InitFunLangText();
         core::MainWindow() = {};
         core::MainWindow().LoadShowTree = [this] { ++treeRebuilds; };
     }
