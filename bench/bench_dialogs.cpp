@@ -9,6 +9,7 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,6 +28,7 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"Frm2Tone", [] { ui::Frm2Tone form; }},
     };
 }
 
