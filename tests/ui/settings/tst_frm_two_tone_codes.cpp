@@ -136,6 +136,24 @@ private slots:
         QCOMPARE(Edited(6).EmptyFlag, int16_t(1));
     }
 
+    // F1 in an editor opens the help at the topic of the column it edits.
+    void helpOfTheEditors()
+    {
+        m_state->home.writeFile(QStringLiteral("ZV614NE.chm"), "help");
+        QList<int> topics;
+        const platform::HelpOpener saved = platform::SetHelpOpener([&topics](const QString&, int topic) {
+            topics << topic;
+            return true;
+        });
+        Frm2Tone& form = ShownForm();
+        for (int col = 1; col <= 3; ++col) {
+            form.MSHFlexGrid1->SetCurrentCell(2, col);
+            QTest::keyClick(OpenEditor(form), Qt::Key_F1);
+        }
+        platform::SetHelpOpener(saved);
+        QCOMPARE(topics, (QList<int>{3411, 3412, 3413}));
+    }
+
     // Enter walks first tone, second tone, name, and on to the first tone of the next code.
     void enterWalksTheCells()
     {
