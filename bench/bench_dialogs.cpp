@@ -9,6 +9,10 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
 #include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
@@ -28,6 +32,10 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmOption", [] { ui::FrmOption form; }},
+        {"FrmScan", [] { ui::FrmScan form; }},
+        {"FrmAlert", [] { ui::FrmAlert form; }},
+        {"FrmEMG", [] { ui::FrmEMG form; }},
         {"Frm2Tone", [] { ui::Frm2Tone form; }},
     };
 }
