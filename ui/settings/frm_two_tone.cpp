@@ -12,6 +12,8 @@
 #include "platform/forms/text_filter.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "ui/settings/form_building.h"
+#include "ui/settings/numbered_items.h"
 #include "ui/settings/two_tone_codes.h"
 #include "ui/settings/two_tone_grid.h"
 #include "ui/settings/two_tone_lists.h"
@@ -50,34 +52,11 @@ constexpr int kGridHelp = 3409;
 constexpr int kPairListHelp = 3414;  // Combo2(i): 3414 + i
 constexpr int kFirstToneBoxHelp = 3416;  // Text2(i): 3416 + i
 
-QString IndexedName(const char* base, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
-}
-
-QLabel* NewLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 QComboBox* NewList(QWidget* parent, const QString& name, int widthTwips, int helpID)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setMinimumWidth(TwipsToPixels(widthTwips));
+    QComboBox* combo = NewFixedList(parent, name, widthTwips);
     platform::SetHelpContextID(combo, helpID);
     return combo;
-}
-
-QGridLayout* NewLabelGrid()
-{
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(TwipsToPixels(kLabelGapTwips));
-    grid->setVerticalSpacing(TwipsToPixels(90));
-    return grid;
 }
 
 // A tone box or a code editor: centred, at most maxLength characters typed, the text selected
@@ -163,15 +142,7 @@ void Frm2Tone::BuildControls()
     SSTab1->setCurrentIndex(0);
     platform::SetHelpContextID(SSTab1, kFirstTabHelp);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-
+    QHBoxLayout* buttons = NewOKCancelRow(this, &CommandOK, &CommandCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addLayout(buttons);
@@ -182,10 +153,10 @@ void Frm2Tone::BuildControls()
 QWidget* Frm2Tone::BuildEncodeTab()
 {
     auto* page = new QWidget;
-    QGridLayout* lists = NewLabelGrid();
+    QGridLayout* lists = NewLabelGrid(kLabelGapTwips);
     for (int i = 0; i < int(Combo1.size()); ++i) {
-        Label1[size_t(i)] = NewLabel(page, IndexedName("Label1", i));
-        Combo1[size_t(i)] = NewList(page, IndexedName("Combo1", i), 1000, kFirstTimeListHelp + i);
+        Label1[size_t(i)] = NewRightLabel(page, IndexedName("Label1", i));
+        Combo1[size_t(i)] = NewList(page, IndexedName("Combo1", i), 1200, kFirstTimeListHelp + i);
         lists->addWidget(Label1[size_t(i)], i, 0);
         lists->addWidget(Combo1[size_t(i)], i, 1);
     }
@@ -217,9 +188,9 @@ QWidget* Frm2Tone::BuildEncodeTab()
 QWidget* Frm2Tone::BuildDecodeTab()
 {
     auto* page = new QWidget;
-    QGridLayout* grid = NewLabelGrid();
+    QGridLayout* grid = NewLabelGrid(kLabelGapTwips);
     for (int i = 0; i < int(Combo2.size()); ++i) {
-        Label2[size_t(i)] = NewLabel(page, IndexedName("Label2", i));
+        Label2[size_t(i)] = NewRightLabel(page, IndexedName("Label2", i));
         Combo2[size_t(i)] = NewList(page, IndexedName("Combo2", i), 1500, kPairListHelp + i);
         grid->addWidget(Label2[size_t(i)], i, 0);
         grid->addWidget(Combo2[size_t(i)], i, 1);
@@ -229,7 +200,7 @@ QWidget* Frm2Tone::BuildDecodeTab()
     // The design texts of the boxes; the load replaces them.
     const char* designTexts[kToneLetters] = {"321.7", "928.1", "626.5", "2043.8"};
     for (int i = 0; i < kToneLetters; ++i) {
-        Label3[size_t(i)] = NewLabel(page, IndexedName("Label3", i));
+        Label3[size_t(i)] = NewRightLabel(page, IndexedName("Label3", i));
         QLineEdit* box = NewToneText(page, IndexedName("Text2", i), 6, platform::CharRule::DigitsAndDot);
         box->setFixedWidth(TwipsToPixels(1500));
         box->setText(QLatin1String(designTexts[i]));

@@ -45,9 +45,4 @@ QStringList DecodePairItems()
     return items;
 }
 
-int ShownItemIndex(int index, int count, int defaultIndex)
-{
-    return index >= 0 && index < count ? index : defaultIndex;
-}
-
 }  // namespace zv::ui

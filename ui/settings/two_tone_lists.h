@@ -10,8 +10,4 @@ QStringList ToneGapItems();    // 21 items, "0" .. "2000" ms in steps of 100 ms
 QStringList ResetTimeItems();  // 251 items, 0.0 .. 25.0 s in steps of 0.1 s
 QStringList DecodePairItems(); // "A-B" .. "Long C", by pair number
 
-// The item a list of count items shows for an index: the index itself when it is an item, else
-// the default item.
-int ShownItemIndex(int index, int count, int defaultIndex);
-
 }  // namespace zv::ui
