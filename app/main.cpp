@@ -15,6 +15,7 @@
 #include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     zv::ui::MainHooks().ShowAlert = [] { zv::ui::ShowAlertDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowEMG = [] { zv::ui::ShowEMGDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 

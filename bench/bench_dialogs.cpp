@@ -15,6 +15,7 @@
 #include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -41,6 +42,7 @@ std::vector<DialogLoad> Dialogs()
         {"FrmDTMF", [] { ui::FrmDTMF form; }},
         // Over a DTMF dialog loaded once, as the special call opens over it.
         {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
+        {"Frm2Tone", [] { ui::Frm2Tone form; }},
     };
 }
 
