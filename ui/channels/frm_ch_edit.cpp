@@ -225,11 +225,6 @@ void FrmCHEdit::done(int result)
     QDialog::done(result);
 }
 
-void FrmCHEdit::CommandOK_Click()
-{
-    accept();
-}
-
 void FrmCHEdit::CommandCancel_Click()
 {
     reject();  // nothing written, nothing redrawn

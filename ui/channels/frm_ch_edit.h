@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <array>
 
+#include "ui/channels/ch_record_build.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -49,6 +51,11 @@ public:
     QPushButton* CommandOK = nullptr;
     QPushButton* CommandCancel = nullptr;
 
+    // OK's two ways of storing the channel rID from the controls: overwrite its entry in place
+    // ("No Find Data!" when there is none), or append a new entry at the end of the table.
+    void ModifyUFreData(int16_t rID);
+    void AddNewUFreData(int16_t rID);
+
     // Every way out (OK, Cancel, Esc, the close box) passes here.
     void done(int result) override;
 
@@ -77,6 +84,9 @@ private:
     void DisableCHEditCtrl();
     void EnableCHEditCtrl();
     void Text1_Change(int index);
+    CHEditValues GatherValues() const;
+    void ShowStored(const CHRecordBuild& built);
+    void RefuseText(QLineEdit* box);
     void CommandOK_Click();
     void CommandCancel_Click();
 

@@ -1,6 +1,7 @@
 #pragma once
 // Default data in a temporary program folder with the shipped language files, every signalling
 // kind offered, and a main window that counts the redraws asked of it.
+#include <QApplication>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,6 +25,7 @@ namespace zv::test {
 struct CHEditFixture {
     TestHome home;
     int redraws = 0;
+    int redrawnRow = -1;  // the row of the last one-row redraw
 
     explicit CHEditFixture(int16_t language = core::kEnglish)
     {
@@ -36,7 +38,10 @@ struct CHEditFixture {
         core::InitMsgText();
         core::DTMFEnabled = core::TwoToneEnabled = core::FiveToneEnabled = 1;
         core::MainWindow() = {};
-        core::MainWindow().ReShowGrid = [this](int, int, int) { ++redraws; };
+        core::MainWindow().ReShowGrid = [this](int, int row, int) {
+            ++redraws;
+            redrawnRow = row;
+        };
         core::MainWindow().ReShowListByData = [this] { ++redraws; };
     }
     ~CHEditFixture() { core::MainWindow() = {}; }
@@ -68,6 +73,21 @@ inline QString Shown(const QComboBox* list)
 inline QStringList Items(const QComboBox* list)
 {
     return platform::ComboItems(list);
+}
+
+// The user picks an item of a drop-down list.
+inline void Choose(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// The dialog on the screen, active, as the user sees it.
+inline void ShowActive(ui::FrmCHEdit& form)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 // The dialog's controls whose names match the pattern and that are not hidden, sorted by name.

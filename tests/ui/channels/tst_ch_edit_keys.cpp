@@ -16,12 +16,10 @@ using namespace zv;
 
 namespace {
 
-// The dialog on the screen with the focus in its box of the given name, as the user sees it.
+// The dialog on the screen with the focus in that box.
 void ShowWithFocus(ui::FrmCHEdit& form, QWidget* box)
 {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    test::ShowActive(form);
     box->setFocus();
 }
 

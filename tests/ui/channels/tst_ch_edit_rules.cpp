@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using namespace zv;
+using test::Choose;
 using test::EnabledFields;
 using test::Items;
 using test::Shown;
@@ -16,13 +17,6 @@ using test::Text;
 using test::VisibleNames;
 
 namespace {
-
-// The user picks an item of a drop-down list.
-void Choose(QComboBox* list, int index)
-{
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
 
 QStringList SqlModeTexts(const QList<int>& modes)
 {
