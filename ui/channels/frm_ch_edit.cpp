@@ -1,5 +1,6 @@
 #include "ui/channels/frm_ch_edit.h"
 
+#include "core/forms/context_help_file.h"
 #include "core/records/channel_record.h"
 #include "core/value_lists.h"
 #include "platform/forms/dialog_behaviour.h"
@@ -34,6 +35,8 @@ constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kFormWidth = 7335;
 constexpr int kFormHeight = 5760;
+
+constexpr int kHelpID = 3100;  // the dialog's topic in the help file
 
 void Place(QWidget* control, int left, int top, int width, int height = kRowHeight)
 {
@@ -75,7 +78,9 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent)
     SetTabOrder();
     ConnectHandlers();
     Form_Load();
-    platform::InstallDialogKeys(this);
+    // Enter steps to the next control everywhere, on OK and Cancel too; F1 opens the dialog's topic.
+    platform::InstallDialogKeys(this, platform::EnterOnButton::MovesFocus);
+    core::InstallLanguageHelp(this, kHelpID);
 }
 
 FrmCHEdit::~FrmCHEdit()

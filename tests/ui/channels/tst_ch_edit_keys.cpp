@@ -3,6 +3,7 @@
 #include "ui/channels/frm_ch_edit.h"
 
 #include "ch_edit_fixture.h"
+#include "platform/forms/context_help.h"
 #include "support/record_guard.h"
 
 #include <QApplication>
@@ -72,10 +73,10 @@ private slots:
         ui::FrmCHEdit form;
         auto* edit = form.findChild<QLineEdit*>(box);
         QVERIFY(edit);
-        edit->setText(before);
-        edit->setCursorPosition(int(before.size()));
         if (!focus.isEmpty())
             ShowWithFocus(form, edit);
+        edit->setText(before);
+        edit->setCursorPosition(int(before.size()));
         QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(edit->text(), after);
         if (!focus.isEmpty())
@@ -97,6 +98,75 @@ private slots:
         QCOMPARE(path, (QStringList{"Combo1_1", "Combo1_2", "Combo1_5", "Combo1_10", "Combo1_4", "Combo1_9",
                                     "Combo1_7", "Combo1_8"}));
         QVERIFY(form.isVisible());
+    }
+
+    // Enter on OK and Cancel steps on as everywhere else; the two controls after Cancel are the
+    // busy lock and the TX box.
+    void enterOnTheButtonsMovesOn()
+    {
+        test::CHEditFixture data;
+        data.AddChannel(3);
+        ui::FrmCHEdit form;
+        ShowWithFocus(form, form.CommandOK);
+        QStringList path;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            path << FocusName();
+        }
+        QCOMPARE(path, (QStringList{"CommandCancel", "Combo1_13", "Text1_10"}));
+        QVERIFY(form.isVisible());
+        QCOMPARE(data.redraws, 0);
+    }
+
+    void textArrivingWithoutKeysIsFilteredToo_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("RX") << "Text1_0" << "14a5.5é" << "145.5";
+        QTest::newRow("name") << "Text1_2" << "\\~" << "";
+        QTest::newRow("PTT-ID code") << "Text2" << "1.2" << "12";
+        QTest::newRow("TX keeps letters") << "Text1_10" << "14a" << "14a";
+    }
+    void textArrivingWithoutKeysIsFilteredToo()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        test::CHEditFixture data;
+        ui::FrmCHEdit form;
+        auto* edit = form.findChild<QLineEdit*>(box);
+        edit->clear();
+        edit->setMaxLength(32);
+        edit->insert(arriving);  // as a drop or an input method delivers it
+        QCOMPARE(edit->text(), kept);
+    }
+
+    void boxesSelectTheirTextOnFocus()
+    {
+        test::CHEditFixture data;
+        data.AddChannel(3);
+        ui::FrmCHEdit form;
+        ShowWithFocus(form, form.Combo1[13]);
+        QTest::keyClick(form.Combo1[13], Qt::Key_Return);  // to the TX box
+        QCOMPARE(FocusName(), QStringLiteral("Text1_10"));
+        QCOMPARE(form.Text1[10]->selectedText(), QStringLiteral("145.00000"));
+    }
+
+    void f1OpensTheDialogsHelpTopic()
+    {
+        test::CHEditFixture data;
+        data.home.writeFile(QStringLiteral("ZV614NE.chm"), "help");
+        QList<int> topics;
+        const auto saved = platform::SetHelpOpener([&topics](const QString&, int topic) {
+            topics << topic;
+            return true;
+        });
+        ui::FrmCHEdit form;
+        ShowWithFocus(form, form.Combo1[2]);
+        QTest::keyClick(form.Combo1[2], Qt::Key_F1);
+        platform::SetHelpOpener(saved);
+        QCOMPARE(topics, QList<int>{3100});
     }
 
     void leavingWritesNothing_data()
