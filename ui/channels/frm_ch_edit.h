@@ -97,6 +97,9 @@ private:
     bool m_unloaded = false;
 };
 
+// The position of the first item of the list with exactly that text; -1 when there is none.
+int ItemOf(const QComboBox* list, const QString& text);
+
 // Shows the dialog of the channel CurCHNo modally (the grid's ">>" column, Edit > Channel).
 void ShowCHEditDialog(QWidget* parent = nullptr);
 

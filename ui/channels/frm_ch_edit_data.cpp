@@ -18,6 +18,11 @@
 
 namespace zv::ui {
 
+int ItemOf(const QComboBox* list, const QString& text)
+{
+    return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 namespace {
 
 // A list set by code to a stored position; a position the list does not hold shows item 0.
@@ -29,7 +34,7 @@ void SelectStored(QComboBox* list, int storedValue, const std::function<void()>&
 // A list set by code to the first item with that text; no selection when there is none.
 void SelectText(QComboBox* list, const QString& text, const std::function<void()>& clickHandler = {})
 {
-    platform::SelectComboIndex(list, list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive), clickHandler);
+    platform::SelectComboIndex(list, ItemOf(list, text), clickHandler);
 }
 
 void SetStoredCheck(QCheckBox* box, int16_t storedValue, const std::function<void()>& changeHandler = {})
@@ -114,7 +119,7 @@ void FrmCHEdit::ShowCHEditData()
     // The squelch list of step 13 followed the decode tone, but a reverse channel's squelch follows
     // its encode tone: the stored mode is selected again when the list now offers it, so that a
     // reverse channel keeps its mode.
-    if (Combo1[9]->currentIndex() >= 0 && Combo1[9]->findText(storedSqlMode, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+    if (Combo1[9]->currentIndex() >= 0 && ItemOf(Combo1[9], storedSqlMode) >= 0)
         SelectCombo1Text(9, storedSqlMode);
 
     // 18. Compander, scan skip, PTT-ID decode and code.

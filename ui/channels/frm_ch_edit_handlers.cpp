@@ -15,13 +15,6 @@
 
 namespace zv::ui {
 
-namespace {
-int FindExact(const QComboBox* list, const QString& text)
-{
-    return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-}  // namespace
-
 void FrmCHEdit::Combo1_Click(int index)
 {
     switch (index) {
@@ -92,7 +85,7 @@ void FrmCHEdit::ReShowSqlModeList()
     QComboBox* shown = Combo1[9];
     QComboBox* all = Combo1[11];
     const QString current = shown->currentText();
-    platform::SelectComboIndex(all, current.isEmpty() ? 0 : qMax(0, FindExact(all, current)));
+    platform::SelectComboIndex(all, current.isEmpty() ? 0 : qMax(0, ItemOf(all, current)));
 
     platform::FillCombo(shown, {all->itemText(0)});
     // A reverse channel's squelch follows its encode tone, any other its decode tone. A grey reverse

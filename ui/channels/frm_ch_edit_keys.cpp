@@ -41,7 +41,8 @@ void FrmCHEdit::InstallKeyRules()
             box->installEventFilter(this);  // asked after the filter below, so only for keys it lets through
             platform::InstallTextFilter(box, kEveryBox, platform::CharRule::NameChars);
         } else {
-            platform::InstallTextFilter(box, kEveryBox, i == 10 ? platform::CharRule::Any : platform::CharRule::DigitsAndDot);
+            const auto rule = i == 10 ? platform::CharRule::Any : platform::CharRule::DigitsAndDot;
+            platform::InstallTextFilter(box, kEveryBox, rule);
         }
     }
     platform::InstallTextFilter(Text2, kEveryBox, platform::CharRule::Digits);

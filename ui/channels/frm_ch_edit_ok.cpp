@@ -40,7 +40,7 @@ CHEditValues FrmCHEdit::GatherValues() const
     v.dtmfPttID = Combo1[7]->currentIndex();
     v.fiveTonePttID = Combo1[8]->currentIndex();
     // The mode shown is found by its text in the list of all modes.
-    v.sqlMode = Combo1[11]->findText(SelectedText(Combo1[9]), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    v.sqlMode = ItemOf(Combo1[11], SelectedText(Combo1[9]));
     v.extraDisplayItem = Combo1[12]->currentIndex();
     v.busyLock = Combo1[13]->currentIndex();
     v.optSignalText = SelectedText(Combo1[4]);

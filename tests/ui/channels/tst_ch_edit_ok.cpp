@@ -232,6 +232,18 @@ private slots:
         QCOMPARE(core::CHData[0].SqlMode, int16_t(2));
     }
 
+    void overwritingAMissingEntrySaysSo()
+    {
+        test::CHEditFixture data;
+        data.AddChannel(3);
+        ui::FrmCHEdit form;
+        test::RecordGuard guard;
+        test::ScriptedMsgBox boxes;
+        boxes.expect(core::MsgNoFindData[core::LangIndex]);
+        form.ModifyUFreData(9);
+        QCOMPARE(guard.Changed(), QString());
+    }
+
     void greyReverseStoresCarrierSquelch()
     {
         test::CHEditFixture data;
