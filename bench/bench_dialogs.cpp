@@ -10,6 +10,10 @@
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,6 +33,10 @@ std::vector<DialogLoad> Dialogs()
 {
     return {
         {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
+        {"FrmOption", [] { ui::FrmOption form; }},
+        {"FrmScan", [] { ui::FrmScan form; }},
+        {"FrmAlert", [] { ui::FrmAlert form; }},
+        {"FrmEMG", [] { ui::FrmEMG form; }},
     };
 }
 
