@@ -9,6 +9,7 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_dtmf.h"
 #include "ui/settings/frm_dtmf_special.h"
@@ -35,6 +36,7 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
         {"FrmOption", [] { ui::FrmOption form; }},
         {"FrmScan", [] { ui::FrmScan form; }},
         {"FrmAlert", [] { ui::FrmAlert form; }},
