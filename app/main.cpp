@@ -9,6 +9,7 @@
 #include "platform/forms/msgbox_widget.h"
 #include "ui/channels/batch_fun.h"
 #include "ui/channels/frm_ch_batch.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
 #include "ui/main/main_window_hooks.h"
@@ -17,6 +18,7 @@
 #include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -45,12 +47,14 @@ int main(int argc, char** argv)
     // information dialogs. The engine's port search and factory steps come with its link dialogs.
     zv::ui::MainHooks().ShowComSet = [] { zv::link::ShowComSetDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowTestData = [] { zv::link::ShowTestDataDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowCHEdit = [](int) { zv::ui::ShowCHEditDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowOption = [] { zv::ui::ShowOptionDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowScan = [] { zv::ui::ShowScanDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowAlert = [] { zv::ui::ShowAlertDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowEMG = [] { zv::ui::ShowEMGDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowCHBatch = [] { zv::ui::ShowCHBatchDialog(); };
+    zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 

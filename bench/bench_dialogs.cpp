@@ -10,12 +10,14 @@
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
 #include "ui/channels/frm_ch_batch.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_dtmf.h"
 #include "ui/settings/frm_dtmf_special.h"
 #include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -35,6 +37,7 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
         {"FrmOption", [] { ui::FrmOption form; }},
         {"FrmScan", [] { ui::FrmScan form; }},
         {"FrmAlert", [] { ui::FrmAlert form; }},
@@ -43,6 +46,7 @@ std::vector<DialogLoad> Dialogs()
         // Over a DTMF dialog loaded once, as the special call opens over it.
         {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
         {"FrmCHBatch", [] { ui::FrmCHBatch form; }},
+        {"Frm2Tone", [] { ui::Frm2Tone form; }},
     };
 }
 

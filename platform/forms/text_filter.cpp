@@ -61,9 +61,13 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn) {
+            // The focus that comes back with the window or after a popup finds the box as it was
+            // left; the first focus, also the one a window gives its box as it opens, selects.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if ((m_options & kSelectAllOnFocus) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            const bool comingBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if ((m_options & kSelectAllOnFocus) && !(comingBack && m_hadFocus))
                 m_box->selectAll();
+            m_hadFocus = true;
             return false;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
@@ -85,6 +89,7 @@ private:
     QLineEdit* m_box;
     int m_options;
     CharRule m_rule;
+    bool m_hadFocus = false;
 };
 
 // Filters what an edit adds to the box. QLineEdit asks its validator during every change, before
