@@ -10,4 +10,8 @@ namespace zv::ui {
 inline constexpr int kBatchToneCount = 1076;
 QStringList BatchToneItems(const QString& noneText);
 
+// "M1" .. "M16" for the DTMF code memories of RadioData that hold digits: an empty memory is left
+// out, so a list index is not a memory number.
+QStringList DTMFCodeMemoriesInUse();
+
 }  // namespace zv::ui

@@ -1,17 +1,16 @@
 #include "ui/channels/frm_ch_batch.h"
 
 #include "core/band.h"
-#include "core/code_item_lists.h"
 #include "core/forms/context_help_file.h"
 #include "core/frequency_units.h"
 #include "core/language.h"
-#include "core/records/radio_data.h"
 #include "core/value_lists.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
 #include "platform/twips.h"
 #include "ui/channels/batch_lists.h"
+#include "ui/channels/ch_edit_rules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -392,10 +391,9 @@ void FrmCHBatch::InitShowList()
     platform::FillCombo(Combo1[8], pttID);
     platform::FillCombo(Combo1[9], {Text(4071), Text(4083)});
     platform::FillCombo(Combo1[10], {Text(4071), Text(4084), Text(4085)});
-    const core::FunDataType& fun = core::RadioData.FunData;
-    platform::FillCombo(Combo1[11], core::DTMFCodeMemoriesInUse(fun.DTMF));
-    platform::FillCombo(Combo1[12], core::TwoToneItemsInUse(fun.TwoTone));
-    platform::FillCombo(Combo1[13], core::FiveToneItemsInUse(fun.FiveTone));
+    platform::FillCombo(Combo1[11], DTMFCodeMemoriesInUse());
+    platform::FillCombo(Combo1[12], TwoToneItemsInUse());
+    platform::FillCombo(Combo1[13], FiveToneItemsInUse());
 }
 
 void FrmCHBatch::ChangShowByLanguage()
