@@ -12,6 +12,8 @@ namespace {
 constexpr int kFractionDigits = 5;
 // More whole-MHz digits than this exceed kTenHzLimit whatever they are.
 constexpr int kMaxWholeDigits = 11;
+// Plain decimals up to this many characters are numbers for platform::ParseNumber too.
+constexpr qsizetype kShortPlainDecimal = 40;
 
 bool IsAsciiDigit(QChar c)
 {
@@ -80,14 +82,21 @@ TenHz DecimalDigitsToTenHz(QStringView whole, QStringView fraction)
 
 std::optional<TenHz> TextToTenHz(const QString& text)
 {
+    const QString trimmed = text.trimmed();
+    const auto exact = [](const PlainDecimal& plain) {
+        const TenHz size = DecimalDigitsToTenHz(plain.whole, plain.fraction);
+        return plain.negative ? -size : size;
+    };
+    // A plain decimal of this length is always a number: no need to ask the number parser, which
+    // costs far more than the digits themselves (every frequency check passes here).
+    if (trimmed.size() <= kShortPlainDecimal)
+        if (const auto plain = SplitPlainDecimal(trimmed))
+            return exact(*plain);
     const std::optional<double> number = platform::ParseNumber(text);
     if (!number)
         return std::nullopt;
-    const QString trimmed = text.trimmed();
-    if (const auto plain = SplitPlainDecimal(trimmed)) {
-        const TenHz size = DecimalDigitsToTenHz(plain->whole, plain->fraction);
-        return plain->negative ? -size : size;
-    }
+    if (const auto plain = SplitPlainDecimal(trimmed))
+        return exact(*plain);
     return MhzToTenHz(*number);
 }
 

@@ -20,8 +20,17 @@ core::TenHz TenHzOrZero(const QString& mhzText)
     return core::TextToTenHz(mhzText).value_or(0);
 }
 
-// A kHz text in units of 10 Hz, rounded half to even. Read as MHz, the same digits give the value
-// in thousandths of 10 Hz, exactly.
+// Clamped to the band and aligned by the check, then aligned once more from RxFreLow: the RX and TX
+// lower limits of every band differ by whole MHz, so both boxes end on the same raster points.
+QString FrequencyRepair(const QString& text, int16_t checkAsRx)
+{
+    const QString checked = core::CheckFreText(text, 0, checkAsRx, 0);
+    return core::FormatTenHz(core::AlignFrom(TenHzOrZero(checked), core::MhzToTenHz(core::RxFreLow)), 1);
+}
+
+}  // namespace
+
+// Read as MHz, the same digits give the value in thousandths of 10 Hz, exactly.
 core::TenHz KHzTextToTenHz(const QString& text)
 {
     const core::TenHz thousandths = TenHzOrZero(text);
@@ -33,16 +42,6 @@ core::TenHz KHzTextToTenHz(const QString& text)
         --whole;
     return whole;
 }
-
-// Clamped to the band and aligned by the check, then aligned once more from RxFreLow: the RX and TX
-// lower limits of every band differ by whole MHz, so both boxes end on the same raster points.
-QString FrequencyRepair(const QString& text, int16_t checkAsRx)
-{
-    const QString checked = core::CheckFreText(text, 0, checkAsRx, 0);
-    return core::FormatTenHz(core::AlignFrom(TenHzOrZero(checked), core::MhzToTenHz(core::RxFreLow)), 1);
-}
-
-}  // namespace
 
 QString RangeBoxText(const QString& text)
 {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/frequency_units.h"
+
 namespace zv::ui {
 
 // The rules of the batch editor's text boxes, as plain functions over their texts. No message is
@@ -43,6 +45,9 @@ QString DefaultData(const QString& rData, const QString& rDef);
 double StepDataFre(double rData, int16_t isRx);
 QString StepDataFree(const QString& rData);
 QString StepData(const QString& rData);
+
+// A step (kHz text) in units of 10 Hz, rounded half to even; 0 when the text is no number.
+core::TenHz KHzTextToTenHz(const QString& text);
 
 // What box `index` holds once repaired, when the user leaves it, presses Enter in it, or an apply
 // reads it. startID is the start-ID box's text, which the ID step may not outgrow. The name box

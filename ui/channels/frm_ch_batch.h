@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "ui/channels/batch_apply.h"
 #include "ui/channels/batch_fun.h"
 #include "ui/channels/batch_inputs.h"
 
@@ -38,6 +39,10 @@ public:
     void Check2_Click(int index);
     void Check1_Click(int index);
     void Text2_LostFocus(int index);
+
+    // Applies the ticked items to the range: the boxes it reads are repaired first, the channel
+    // references re-pointed after, and the main window redraws its table once.
+    void CommandApply_Click();
 
     bool ItemPanelShown = false;  // the item boxes (Frame2) show in place of the inputs (Frame1)
 
@@ -105,6 +110,9 @@ private:
     // Sets item box k to value(k) for k in index order, each change through Check2_Click; the item
     // file is written once at the end, when a flag changed.
     void SetItemBoxes(const std::function<int(int item)>& value);
+    // The repairs of the boxes the ticked items read, in the order the apply reads them.
+    void RepairAppliedBoxes();
+    BatchApplyInput ApplyInput() const;
 
     bool m_holdItemFile = false;  // Check2_Click leaves the write to SetItemBoxes
     bool m_itemFileDue = false;

@@ -80,6 +80,7 @@ void FrmCHBatch::ConnectHandlers()
     connect(CommandFun, &QPushButton::clicked, this, &FrmCHBatch::CommandFun_Click);
     connect(CommandSelAll, &QPushButton::clicked, this, &FrmCHBatch::CommandSelAll_Click);
     connect(CommandSelNone, &QPushButton::clicked, this, &FrmCHBatch::CommandSelNone_Click);
+    connect(CommandApply, &QPushButton::clicked, this, &FrmCHBatch::CommandApply_Click);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::reject);
     platform::InstallDialogKeys(this, platform::EnterOnButton::MovesFocus);
     // Installed after the dialog's keys, so that Enter in a text box comes here first.
