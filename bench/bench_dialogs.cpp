@@ -9,6 +9,8 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/fivetone/frm_five_tone_def_ts.h"
+#include "ui/fivetone/frm_special.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -24,9 +26,20 @@ struct DialogLoad {
     std::function<void()> load;  // constructs the dialog hidden and destroys it again
 };
 
+// The composer's opener: the 5-tone dialog's own ID and grid, here without the dialog.
+class BenchOpener : public fivetone::SpecialCallOpener {
+public:
+    QString OwnIDText() const override { return QStringLiteral("12345"); }
+    int CurrentGridRow() const override { return 1; }
+    void SetPTTIDText(int, const QString&) override {}
+    void SetGridCell(int, int, const QString&) override {}
+};
+
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmSpecial", [] { BenchOpener opener; fivetone::FrmSpecial form(opener); }},
+        {"Frm5ToneDefTS", [] { fivetone::Frm5ToneDefTS form; }},
     };
 }
 

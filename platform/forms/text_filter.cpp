@@ -26,6 +26,9 @@ bool RuleAllows(CharRule rule, QChar c)
     case CharRule::HexDigits:
         return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
     case CharRule::NameChars: return code >= 32 && code < 127 && code != '\\' && code != '~';
+    case CharRule::DigitsAndA: return (code >= '0' && code <= '9') || code == 'A' || code == 'a';
+    case CharRule::Alphanumeric:
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
     }
     return false;
 }

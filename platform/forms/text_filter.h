@@ -21,6 +21,8 @@ enum class CharRule {
     DigitsAndDot,  // "0" to "9" and "."
     HexDigits,     // "0" to "9", "A" to "F", "a" to "f" (with kUpperCase the small ones become capitals)
     NameChars,     // printable characters (space to "}"), but not "\" and "~"
+    DigitsAndA,    // "0" to "9", "A" and "a": a 5-tone calling code, whose only letter is the tone A
+    Alphanumeric,  // "0" to "9", "A" to "Z", "a" to "z"
 };
 
 // What a filtered box keeps of a text: refused characters removed, letters upper-cased.

@@ -67,6 +67,8 @@ private slots:
         QTest::newRow("hex") << CharRule::HexDigits << 0 << "09afAFgG x" << "09afAF";
         QTest::newRow("hex upper") << CharRule::HexDigits << int(kUpperCase) << "0a1f" << "0A1F";
         QTest::newRow("name") << CharRule::NameChars << 0 << QString::fromUtf8("A b\\c~d!}\té") << "A bcd!}";
+        QTest::newRow("digits and A") << CharRule::DigitsAndA << int(kUpperCase) << "1aAbB9 F" << "1AA9";
+        QTest::newRow("alphanumeric") << CharRule::Alphanumeric << int(kUpperCase) << QString::fromUtf8("a1 Z-zé_") << "A1ZZ";
     }
     void filterText()
     {
