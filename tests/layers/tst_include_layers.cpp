@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("5-tone rules are headless")
             << "ui/fivetone/logic" << "^(Q(Widget|Dialog|Label|LineEdit|ComboBox|PushButton)|(platform|core)/forms/|ui/fivetone/frm)";
         QTest::newRow("report") << "print" << "^(ui/main|app)/";
+        // The simulated radio is the other end of the line: it shares no code with the program.
+        QTest::newRow("simulated radio") << "tools/radio-sim" << "^(core|link|ui|print|app)/";
     }
     void foldersIncludeOnlyBelowThem()
     {

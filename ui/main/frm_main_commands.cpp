@@ -1,6 +1,7 @@
 // The commands of the menus, the tool bar and the tree.
 #include "ui/main/frm_main.h"
 
+#include "core/forms/context_help_file.h"
 #include "core/forms/frm_language.h"
 #include "core/forms/frm_model.h"
 #include "core/language.h"
@@ -160,7 +161,7 @@ void FrmMain::MnuViewStatusBar_Click()
 
 void FrmMain::MnuHelpContent_Click()
 {
-    platform::ShowHelp({core::HelpFilePath(), core::GetLangText(2030), core::GetLangText(2031)});
+    platform::ShowHelp(core::LanguageHelpFile());
 }
 
 void FrmMain::MnuHelpAbout_Click()
