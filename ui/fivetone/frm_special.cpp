@@ -120,14 +120,23 @@ FrmSpecial::FrmSpecial(SpecialCallOpener& opener, QWidget* parent) : QDialog(par
 
     // The load, in order.
     ShowByLanguage(kind);
-    if (kind != 0)
+    if (kind != 0) {
+        // A PTT-ID code has one target: its label heads the frame in place of the list.
         Combo1[0]->hide();
+        auto* top = static_cast<QGridLayout*>(Frame1->layout());
+        top->addWidget(Label1[0], 0, 0, 1, 2);
+        Label1[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     platform::FillCombo(Combo3, {core::GetLangSectionText(QStringLiteral("OPTION"), QStringLiteral("60318")),
                                  QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                                  QStringLiteral("E"), QStringLiteral("F")});
     InitComboList();
     HideTypeFrames();
     platform::SelectComboIndex(Combo1[1], 0, [this] { Combo1_Click(); });
+    QSize typeArea;
+    for (const QGroupBox* frame : {Frame2, Frame3, Frame4})
+        typeArea = typeArea.expandedTo(frame->sizeHint());
+    m_typeArea->setMinimumSize(typeArea);
 
     platform::InstallDialogKeys(this);
     for (int i = 0; i < 2; ++i)
@@ -181,17 +190,17 @@ void FrmSpecial::BuildLayout()
 
     // The three type frames share one place below the first; it keeps the size of the largest, so
     // that the dialog does not jump when the type changes.
-    auto* typeArea = new QWidget(this);
-    auto* stack = new QGridLayout(typeArea);
+    m_typeArea = new QWidget(this);
+    auto* stack = new QGridLayout(m_typeArea);
     stack->setContentsMargins(0, 0, 0, 0);
     for (QGroupBox* frame : {Frame2, Frame3, Frame4}) {
-        frame->setParent(typeArea);
+        frame->setParent(m_typeArea);
         stack->addWidget(frame, 0, 0);
     }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
-    layout->addWidget(typeArea, 1);
+    layout->addWidget(m_typeArea, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(Combo1[0], Combo1[1]);

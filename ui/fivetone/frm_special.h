@@ -49,6 +49,7 @@ private:
     void CommandOK_Click();
 
     SpecialCallOpener& m_opener;
+    QWidget* m_typeArea = nullptr;  // the one place of the type frames
 };
 
 // Shows the composer modally for core::SpecialCallKind, set by the caller.
