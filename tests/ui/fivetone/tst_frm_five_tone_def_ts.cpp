@@ -1,7 +1,6 @@
 // The editor of the user-defined tone standard.
 #include "core/language.h"
-#include "core/records/radio_data.h"
-#include "core/records/record_defaults.h"
+#include "tests/ui/fivetone/five_tone_fixture.h"
 #include "support/record_guard.h"
 #include "support/test_home.h"
 #include "ui/fivetone/frm_five_tone_def_ts.h"
@@ -21,13 +20,6 @@ auto& UserTones()
     return core::FunDataEdit.FiveTone.UserToneFreq;
 }
 
-bool ShowActive(QWidget& form)
-{
-    form.show();
-    form.activateWindow();
-    return QTest::qWaitForWindowActive(&form);
-}
-
 }  // namespace
 
 class TstFrm5ToneDefTS : public QObject {
@@ -36,12 +28,7 @@ class TstFrm5ToneDefTS : public QObject {
 
 private slots:
     void initTestCase() { core::SelectLanguage(core::kEnglish); }
-    void init()
-    {
-        core::ResetRecords();
-        core::InitFunData(core::RadioData);
-        core::FunDataEdit = core::RadioData.FunData;
-    }
+    void init() { test::StartFiveToneEdit(); }
 
     void loadShowsTheTones()
     {
@@ -87,7 +74,7 @@ private slots:
     {
         QFETCH(QString, typed);
         fivetone::Frm5ToneDefTS form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(test::ShowActive(form));
         form.Text1[2]->setFocus();
         form.Text1[2]->selectAll();
         QTest::keyClick(form.Text1[2], Qt::Key_Backspace);
@@ -106,7 +93,7 @@ private slots:
     {
         UserTones()[9] = 0;
         fivetone::Frm5ToneDefTS form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(test::ShowActive(form));
         form.Text1[1]->setFocus();
         form.Text1[1]->setText(QStringLiteral("100"));
         form.CommandOK->click();
@@ -127,7 +114,7 @@ private slots:
         QFETCH(bool, close);
         const core::FunDataType edit = core::FunDataEdit;
         fivetone::Frm5ToneDefTS form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(test::ShowActive(form));
         form.Text1[0]->setFocus();
         form.Text1[0]->setText(QStringLiteral("1000"));
         form.Text1[1]->setFocus();
@@ -144,7 +131,7 @@ private slots:
     void enterWalksToOK()
     {
         fivetone::Frm5ToneDefTS form;
-        QVERIFY(ShowActive(form));
+        QVERIFY(test::ShowActive(form));
         form.Text1[7]->setFocus();
         form.Text1[7]->setText(QStringLiteral("5"));
         QTest::keyClick(form.Text1[7], Qt::Key_Return);

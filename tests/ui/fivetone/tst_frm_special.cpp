@@ -1,7 +1,6 @@
 // The special-call composer, with a fake in place of the 5-tone dialog that opens it.
 #include "core/language.h"
-#include "core/records/radio_data.h"
-#include "core/records/record_defaults.h"
+#include "tests/ui/fivetone/five_tone_fixture.h"
 #include "support/record_guard.h"
 #include "support/scripted_msgbox.h"
 #include "support/test_home.h"
@@ -49,13 +48,6 @@ void Choose(QComboBox* combo, int index)
     emit combo->activated(index);
 }
 
-bool ShowActive(QWidget& form)
-{
-    form.show();
-    form.activateWindow();
-    return QTest::qWaitForWindowActive(&form);
-}
-
 }  // namespace
 
 class TstFrmSpecial : public QObject {
@@ -64,12 +56,7 @@ class TstFrmSpecial : public QObject {
 
 private slots:
     void initTestCase() { core::SelectLanguage(core::kEnglish); }
-    void init()
-    {
-        core::ResetRecords();
-        core::InitFunData(core::RadioData);
-        core::FunDataEdit = core::RadioData.FunData;
-    }
+    void init() { test::StartFiveToneEdit(); }
 
     void loadsForEachTarget_data()
     {
@@ -283,7 +270,7 @@ private slots:
     {
         FakeOpener opener;
         fivetone::FrmSpecial form(opener);
-        QVERIFY(ShowActive(form));
+        QVERIFY(test::ShowActive(form));
         form.Text1[0]->setFocus();
         form.Text1[0]->setText(QStringLiteral("12"));
         {
