@@ -88,6 +88,7 @@ private slots:
         QTest::newRow("E2 own-ID code is ordinary") << "E254321" << 7 << "54321" << FiveToneCodeKind::Ordinary
                                                     << "E254321";
         QTest::newRow("E2 alone") << "E2" << 2 << "54321" << FiveToneCodeKind::Ordinary << "E2";
+        QTest::newRow("E6 alone") << "E6" << 2 << "54321" << FiveToneCodeKind::Ordinary << "E6";
         // ID 12244 is stored 12E4E; the data call to 00012 with "N" ends the same way. It stays a data call.
         QTest::newRow("data call whose tail looks like the own ID")
             << "E10E012E4E" << 10 << "12244" << FiveToneCodeKind::DataCall << "00012" + eight + "%msgN";
