@@ -9,6 +9,7 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/fivetone/frm_five_tone.h"
 #include "ui/fivetone/frm_five_tone_def_ts.h"
 #include "ui/fivetone/frm_special.h"
 
@@ -40,6 +41,7 @@ std::vector<DialogLoad> Dialogs()
     return {
         {"FrmSpecial", [] { BenchOpener opener; fivetone::FrmSpecial form(opener); }},
         {"Frm5ToneDefTS", [] { fivetone::Frm5ToneDefTS form; }},
+        {"Frm5Tone", [] { fivetone::Frm5Tone form; }},
     };
 }
 

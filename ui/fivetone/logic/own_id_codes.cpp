@@ -36,6 +36,16 @@ void UpdateCodeForOwnID(core::FiveToneItemType& item, const QString& prevID, con
 
 }  // namespace
 
+bool IsOwnID(const QString& text)
+{
+    if (text.size() != 5)
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 QString ItemCodeForSave(const QString& code, const QString& ownID)
 {
     const QString t = core::TrimFixStr(code);

@@ -9,6 +9,9 @@ namespace zv::fivetone {
 // the own ID: when the list is saved, and when the own ID changes. Data calls and ordinary codes
 // keep their text.
 
+// An own ID the radio can take: exactly five decimal digits.
+bool IsOwnID(const QString& text);
+
 // The code a list item is saved with (the code as the item holds it, ownID the own ID in force):
 // a code of 2 characters or fewer is kept as it is; otherwise "E2" and "E6" codes get the own ID
 // after their prefix, an ANI code gets it in place of its trailing "SelfID" or its last 5
