@@ -12,6 +12,10 @@
 #include "ui/fivetone/frm_five_tone.h"
 #include "ui/fivetone/frm_five_tone_def_ts.h"
 #include "ui/fivetone/frm_special.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -42,6 +46,10 @@ std::vector<DialogLoad> Dialogs()
         {"FrmSpecial", [] { BenchOpener opener; fivetone::FrmSpecial form(opener); }},
         {"Frm5ToneDefTS", [] { fivetone::Frm5ToneDefTS form; }},
         {"Frm5Tone", [] { fivetone::Frm5Tone form; }},
+        {"FrmOption", [] { ui::FrmOption form; }},
+        {"FrmScan", [] { ui::FrmScan form; }},
+        {"FrmAlert", [] { ui::FrmAlert form; }},
+        {"FrmEMG", [] { ui::FrmEMG form; }},
     };
 }
 
