@@ -146,7 +146,28 @@ private:
     QPointer<const QValidator> m_next;
 };
 
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit* box, int limit) : QValidator(box), m_box(box), m_limit(limit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        // QLineEdit keeps a text the program sets even when it is refused here.
+        return !m_box->isModified() || input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_box;
+    int m_limit;
+};
+
 }  // namespace
+
+void SetTypingLimit(QLineEdit* box, int limit)
+{
+    box->setMaxLength(32767);
+    box->setValidator(new LengthLimit(box, limit));
+}
 
 QString FilterText(const QString& text, int options, CharRule rule)
 {

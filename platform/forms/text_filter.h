@@ -36,6 +36,12 @@ QString FilterText(const QString& text, int options, CharRule rule = CharRule::A
 // do not set one afterwards. Call once per box.
 void InstallTextFilter(QLineEdit* box, int options, CharRule rule = CharRule::Any);
 
+// Limits what the user types or pastes into a box to limit characters, and leaves a longer text the
+// program sets whole, where QLineEdit's maximum length would cut it (a value from a file is shown
+// as it is, for a check to refuse). A paste that would pass the limit is refused whole. It sits in
+// the validator slot: call it before InstallTextFilter, which asks it after its own rule.
+void SetTypingLimit(QLineEdit* box, int limit);
+
 // The right-button context menu of a text box: hooked boxes have none while their form is open.
 void HookTextMenu(QLineEdit* box);
 void UnhookTextMenu(QLineEdit* box);

@@ -34,10 +34,11 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent)
 
     // Key rules of the boxes; each acts on typed and on arriving text alike.
     const int codeKeys = platform::kDropClipboardKeys | platform::kAsciiOnly | platform::kUpperCase | platform::kSelectAllOnFocus;
-    Text2->setMaxLength(5);
+    // An own ID or a PTT-ID code from a file that is too long shows whole, for OK to refuse it.
+    platform::SetTypingLimit(Text2, 5);
     platform::InstallTextFilter(Text2, codeKeys, platform::CharRule::Digits);
     for (QLineEdit* box : Text4) {
-        box->setMaxLength(kPTTIDCodeMax);
+        platform::SetTypingLimit(box, kPTTIDCodeMax);
         platform::InstallTextFilter(box, codeKeys, platform::CharRule::HexDigits);
     }
     Text3->setMaxLength(core::kFiveToneCodeWidth);

@@ -115,6 +115,8 @@ private:
     void Combo2_Click();
     void EditorEnter(QWidget* editor);
     void HideCellEditors();
+    // Commits the open code editor and closes it, leaving no cell in editing.
+    void CloseCodeEditor();
     void OpenCellEditor(QWidget* editor, int row, int col);
     void SetCell(int row, int col, const QString& text);
     void ScrollToCell(int row, int col);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTableWidget>
+#include <QScrollBar>
 
 namespace zv::fivetone {
 
@@ -125,8 +126,22 @@ void Frm5Tone::OpenCellEditor(QWidget* editor, int row, int col)
 
 void Frm5Tone::HideCellEditors()
 {
+    // A focused editor that goes would hand the focus to some other control (the own-ID box,
+    // whose departure rewrites the list): the list itself takes it first.
+    for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6})
+        if (editor->hasFocus())
+            MSHFlexGrid1->setFocus();
     for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6})
         editor->hide();
+}
+
+void Frm5Tone::CloseCodeEditor()
+{
+    if (Text3->isHidden())
+        return;
+    SaveFiveToneCell(CurTone5Row, CurTone5Col);
+    HideCellEditors();
+    CurTone5Row = 0;
 }
 
 void Frm5Tone::SaveFiveToneCell(int row, int col)

@@ -27,11 +27,7 @@ bool Frm5Tone::Text2_LostFocus()
     core::FiveToneDataType& data = core::FunDataEdit.FiveTone;
     PrevFiveToneID = core::TrimFixStr(data.FiveToneID);
     data.FiveToneID = Text2->text().leftJustified(core::kFiveToneIDWidth, QLatin1Char(' '));
-    if (!Text3->isHidden()) {
-        SaveFiveToneCell(CurTone5Row, CurTone5Col);
-        Text3->hide();
-        CurTone5Row = 0;
-    }
+    CloseCodeEditor();
     SaveFiveToneData();
     UpdateCodesForOwnID(data, PrevFiveToneID, Text2->text());
     ShowFiveToneData();
@@ -63,11 +59,7 @@ void Frm5Tone::Command1_Click()
 {
     if (!LeaveFocusedBox())
         return;
-    if (!Text3->isHidden()) {
-        SaveFiveToneCell(CurTone5Row, CurTone5Col);
-        Text3->hide();
-        CurTone5Row = 0;
-    }
+    CloseCodeEditor();
     core::SpecialCallKind = 0;
     ShowSpecialCallDialog(*this, this);
 }

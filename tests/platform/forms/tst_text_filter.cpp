@@ -168,6 +168,22 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("AB"));
     }
 
+    // Typing and pasting stop at the limit; a longer text the program sets stays whole.
+    void typingLimitLeavesSetTextWhole()
+    {
+        QLineEdit box;
+        SetTypingLimit(&box, 3);
+        InstallTextFilter(&box, kUpperCase, CharRule::HexDigits);
+        QTest::keyClicks(&box, QStringLiteral("a1b2"));
+        QCOMPARE(box.text(), QStringLiteral("A1B"));
+        box.clear();
+        box.insert(QStringLiteral("12"));
+        box.insert(QStringLiteral("34"));  // pasted past the limit: refused whole
+        QCOMPARE(box.text(), QStringLiteral("12"));
+        box.setText(QStringLiteral("12345"));
+        QCOMPARE(box.text(), QStringLiteral("12345"));
+    }
+
     void hookSwallowsTheMenuAndUnhookRestoresIt()
     {
         QLineEdit box;

@@ -41,13 +41,6 @@ QString NoCodeMessage()
     return core::GetLangSectionText(QStringLiteral("MSG"), QStringLiteral("900C"), 512);
 }
 
-// A user's choice in a list: the list changes and its click runs.
-void Choose(QComboBox* combo, int index)
-{
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 }  // namespace
 
 class TstFrmSpecial : public QObject {
@@ -105,15 +98,15 @@ private slots:
         core::FunDataEdit.FiveTone.Separator = 0;
         FakeOpener opener;
         fivetone::FrmSpecial form(opener);
-        Choose(form.Combo1[1], 1);
+        test::UserChooses(form.Combo1[1], 1);
         QVERIFY(form.Frame2->isHidden());
         QVERIFY(!form.Frame4->isHidden());
         QCOMPARE(form.Frame4->title(), QStringLiteral("ANI"));
         QCOMPARE(form.Combo3->currentIndex(), 0);
-        Choose(form.Combo3, 6);
-        Choose(form.Combo1[1], 2);  // PTTID: no frame
+        test::UserChooses(form.Combo3, 6);
+        test::UserChooses(form.Combo1[1], 2);  // PTTID: no frame
         QVERIFY(form.Frame2->isHidden() && form.Frame3->isHidden() && form.Frame4->isHidden());
-        Choose(form.Combo1[1], 1);
+        test::UserChooses(form.Combo1[1], 1);
         QCOMPARE(form.Combo3->currentIndex(), 0);  // back to the stored separator
     }
 
@@ -160,12 +153,12 @@ private slots:
         opener.row = 5;
         const core::FunDataType before = core::FunDataEdit;
         fivetone::FrmSpecial form(opener);
-        Choose(form.Combo1[1], type);
+        test::UserChooses(form.Combo1[1], type);
         if (type != 2)
             form.Text1[type]->setText(code);
         QFETCH(QString, message);
         form.Text2->setText(message);
-        Choose(form.Combo3, separator);
+        test::UserChooses(form.Combo3, separator);
         form.CommandOK->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
 
@@ -208,9 +201,9 @@ private slots:
         const core::FunDataType before = core::FunDataEdit;
         FakeOpener opener;
         fivetone::FrmSpecial form(opener);
-        Choose(form.Combo1[1], 1);
+        test::UserChooses(form.Combo1[1], 1);
         form.Text1[1]->setText(QStringLiteral("1234"));
-        Choose(form.Combo3, 3);
+        test::UserChooses(form.Combo3, 3);
         {
             test::ScriptedMsgBox boxes;
             boxes.expect(NoCodeMessage());
@@ -228,8 +221,8 @@ private slots:
         core::FunDataEdit.FiveTone.Separator = 0;
         FakeOpener opener;
         fivetone::FrmSpecial form(opener);
-        Choose(form.Combo1[1], 2);
-        Choose(form.Combo3, 6);
+        test::UserChooses(form.Combo1[1], 2);
+        test::UserChooses(form.Combo3, 6);
         form.CommandOK->click();
         QCOMPARE(core::FunDataEdit.FiveTone.Separator, int16_t(15));
     }
