@@ -9,17 +9,22 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/fivetone/frm_five_tone.h"
 #include "ui/fivetone/frm_five_tone_def_ts.h"
 #include "ui/fivetone/frm_special.h"
 #include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_dtmf.h"
+#include "ui/settings/frm_dtmf_special.h"
 #include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace zv;
@@ -46,10 +51,15 @@ std::vector<DialogLoad> Dialogs()
         {"FrmSpecial", [] { BenchOpener opener; fivetone::FrmSpecial form(opener); }},
         {"Frm5ToneDefTS", [] { fivetone::Frm5ToneDefTS form; }},
         {"Frm5Tone", [] { fivetone::Frm5Tone form; }},
+        {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
         {"FrmOption", [] { ui::FrmOption form; }},
         {"FrmScan", [] { ui::FrmScan form; }},
         {"FrmAlert", [] { ui::FrmAlert form; }},
         {"FrmEMG", [] { ui::FrmEMG form; }},
+        {"FrmDTMF", [] { ui::FrmDTMF form; }},
+        // Over a DTMF dialog loaded once, as the special call opens over it.
+        {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
+        {"Frm2Tone", [] { ui::Frm2Tone form; }},
     };
 }
 

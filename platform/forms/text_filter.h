@@ -23,6 +23,8 @@ enum class CharRule {
     NameChars,     // printable characters (space to "}"), but not "\" and "~"
     DigitsAndA,    // "0" to "9", "A" and "a": a 5-tone calling code, whose only letter is the tone A
     Alphanumeric,  // "0" to "9", "A" to "Z", "a" to "z"
+    DTMFDigits,    // "0" to "9", "A" to "D", "a" to "d", "*" and "#" (with kUpperCase the small
+                   // ones become capitals)
 };
 
 // What a filtered box keeps of a text: refused characters removed, letters upper-cased.

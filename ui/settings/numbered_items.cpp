@@ -10,9 +10,9 @@ QStringList DecimalItems(int first, int last)
     return items;
 }
 
-int ShownItemIndex(int value, int itemCount)
+int ShownItemIndex(int value, int itemCount, int defaultIndex)
 {
-    return value >= 0 && value < itemCount ? value : 0;
+    return value >= 0 && value < itemCount ? value : defaultIndex;
 }
 
 }  // namespace zv::ui

@@ -10,7 +10,8 @@ namespace zv::ui {
 QStringList DecimalItems(int first, int last);
 
 // The item a list shows for a stored index: the index itself while it lies in the list, else the
-// first item (0). The stored value keeps what it holds until the user picks.
-int ShownItemIndex(int value, int itemCount);
+// default item (the first, unless the list names another). The stored value keeps what it holds
+// until the user picks.
+int ShownItemIndex(int value, int itemCount, int defaultIndex = 0);
 
 }  // namespace zv::ui

@@ -69,6 +69,7 @@ private slots:
         QTest::newRow("name") << CharRule::NameChars << 0 << QString::fromUtf8("A b\\c~d!}\té") << "A bcd!}";
         QTest::newRow("digits and A") << CharRule::DigitsAndA << int(kUpperCase) << "1aAbB9 F" << "1AA9";
         QTest::newRow("alphanumeric") << CharRule::Alphanumeric << int(kUpperCase) << QString::fromUtf8("a1 Z-zé_") << "A1ZZ";
+        QTest::newRow("dtmf") << CharRule::DTMFDigits << int(kUpperCase) << "09adAD*#eE+ F" << "09ADAD*#";
     }
     void filterText()
     {
@@ -104,6 +105,7 @@ private slots:
             {"hex", CharRule::HexDigits, 0, "", "0aGf9z", "0af9"},
             {"hex upper-cased", CharRule::HexDigits, kUpperCase, "", "0aGf9z", "0AF9"},
             {"name", CharRule::NameChars, 0, "", "N\\o r~éh", "No rh"},
+            {"dtmf upper-cased", CharRule::DTMFDigits, kUpperCase, "", "1a*e#E+d", "1A*#D"},
             {"ascii only", CharRule::Any, kAsciiOnly, "", "a中b", "ab"},
             {"set text stays, digits", CharRule::Digits, 0, "1.5", "2.7", "1.527"},
             {"set text stays, name", CharRule::NameChars, 0, "a~b", "~c", "a~bc"},
