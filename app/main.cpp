@@ -7,6 +7,9 @@
 #include "link/forms/load_frm_link.h"
 #include "link/test_data.h"
 #include "platform/forms/msgbox_widget.h"
+#include "platform/forms/system_printer.h"
+#include "print/frm_print_list.h"
+#include "print/print_texts.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
 #include "ui/main/main_window_hooks.h"
@@ -38,6 +41,7 @@ int main(int argc, char** argv)
     // information dialogs. The engine's port search and factory steps come with its link dialogs.
     zv::ui::MainHooks().ShowComSet = [] { zv::link::ShowComSetDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowTestData = [] { zv::link::ShowTestDataDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowPrintList = [] { zv::print::ShowPrintListDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 
@@ -50,6 +54,10 @@ int main(int argc, char** argv)
         zv::link::CheckTestMode();
     };
     steps.ResetCurCHState = [] { zv::ui::ResetGridState(); };
+    steps.InitPrintText = [] {
+        zv::print::InitPrintText();
+        zv::platform::InstallSystemPrinter();  // its QPrinter is made at the first print
+    };
     steps.ShowMainWindow = [] {
         auto* window = new zv::ui::FrmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,8 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "print/frm_print_list.h"
+#include "print/print_texts.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,6 +29,7 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmPrintList", [] { print::FrmPrintList form; }},
     };
 }
 
@@ -43,6 +46,7 @@ int main(int argc, char** argv)
     core::ResetBand();
     core::InitFunData();
     core::InitEMGData();
+    print::InitPrintText();
 
     bool allMet = true;
     for (const DialogLoad& dialog : Dialogs()) {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zv::platform {
+class Printer;
+}
+
+namespace zv::print {
+
+// The report's sections, one procedure each, in the order the job prints them. Each prints whole
+// pages: its first opens with the page header, its last ends with the footer and a new page.
+// Dialogs a section reads are loaded hidden for the section alone and released on every way out.
+
+}  // namespace zv::print
