@@ -1,6 +1,7 @@
 #include "platform/forms/system_printer.h"
 
 #include "platform/forms/modal.h"
+#include "platform/msgbox.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,8 +60,10 @@ SystemPrinter::~SystemPrinter() = default;
 
 QPrinter& SystemPrinter::Device() const
 {
-    if (!m_device)
+    if (!m_device) {
         m_device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_device->setDocName(QString::fromLatin1(kAppTitle));  // the job's name in the printer's queue
+    }
     return *m_device;
 }
 
