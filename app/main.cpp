@@ -10,9 +10,16 @@
 #include "platform/forms/system_printer.h"
 #include "print/frm_print_list.h"
 #include "print/print_texts.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
 #include "ui/main/main_window_hooks.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_dtmf.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -41,6 +48,13 @@ int main(int argc, char** argv)
     // information dialogs. The engine's port search and factory steps come with its link dialogs.
     zv::ui::MainHooks().ShowComSet = [] { zv::link::ShowComSetDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowTestData = [] { zv::link::ShowTestDataDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowCHEdit = [](int) { zv::ui::ShowCHEditDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowOption = [] { zv::ui::ShowOptionDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowScan = [] { zv::ui::ShowScanDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowAlert = [] { zv::ui::ShowAlertDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowEMG = [] { zv::ui::ShowEMGDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowPrintList = [] { zv::print::ShowPrintListDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };

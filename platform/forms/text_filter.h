@@ -21,6 +21,8 @@ enum class CharRule {
     DigitsAndDot,  // "0" to "9" and "."
     HexDigits,     // "0" to "9", "A" to "F", "a" to "f" (with kUpperCase the small ones become capitals)
     NameChars,     // printable characters (space to "}"), but not "\" and "~"
+    DTMFDigits,    // "0" to "9", "A" to "D", "a" to "d", "*" and "#" (with kUpperCase the small
+                   // ones become capitals)
 };
 
 // What a filtered box keeps of a text: refused characters removed, letters upper-cased.
