@@ -15,6 +15,10 @@ std::array<int16_t, kPrintBoxCount> PrintItemSelected{};
 const std::vector<ReportSection>& ReportSections()
 {
     static const std::vector<ReportSection> sections = {
+        {0, Prt_UHFChannel},
+        {3, Prt_Option},
+        {8, Prt_EMG},
+        {9, Prt_Alert},
     };
     return sections;
 }

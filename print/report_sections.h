@@ -10,4 +10,9 @@ namespace zv::print {
 // pages: its first opens with the page header, its last ends with the footer and a new page.
 // Dialogs a section reads are loaded hidden for the section alone and released on every way out.
 
+void Prt_UHFChannel(platform::Printer& printer);  // the channels, five to a page, ascending
+void Prt_Option(platform::Printer& printer);      // the function settings, one page
+void Prt_EMG(platform::Printer& printer);         // the embedded information, one page
+void Prt_Alert(platform::Printer& printer);       // the emergency alarm, one page
+
 }  // namespace zv::print

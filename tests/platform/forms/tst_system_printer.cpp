@@ -1,23 +1,14 @@
 #include "platform/forms/system_printer.h"
+#include "support/pdf_pages.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace zv;
 using namespace zv::platform;
-
-namespace {
-
-int PdfPageCount(const QByteArray& pdf)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return int(QString::fromLatin1(pdf).count(page));
-}
-
-}  // namespace
 
 // The printer object over a real QPrinter, printing to PDF files.
 class TestSystemPrinter : public QObject {
@@ -62,7 +53,7 @@ private slots:
         printer.EndDoc();
         const QByteArray pdf = read(QStringLiteral("two.pdf"));
         QVERIFY(pdf.startsWith("%PDF"));
-        QCOMPARE(PdfPageCount(pdf), 2);
+        QCOMPARE(test::PdfPageCount(pdf), 2);
         QVERIFY(pdf.contains("LiberationSans"));
         QVERIFY(pdf.contains("WenQuanYi"));
     }
@@ -76,7 +67,7 @@ private slots:
         printer.NewPage();
         printer.Print(QStringLiteral("two"));
         printer.EndDoc();
-        QCOMPARE(PdfPageCount(read(QStringLiteral("copies.pdf"))), 6);
+        QCOMPARE(test::PdfPageCount(read(QStringLiteral("copies.pdf"))), 6);
     }
 
     void killedDocumentLeavesNoFile()
