@@ -212,10 +212,23 @@ void SystemPrinter::Paint(QPainter& painter, const std::vector<std::vector<Run>>
                 paintPage(page);
 }
 
+namespace {
+SystemPrinter* g_systemPrinter = nullptr;
+}  // namespace
+
 void InstallSystemPrinter()
 {
-    static SystemPrinter printer;
-    SetPrinter(&printer);
+    if (!g_systemPrinter) {
+        g_systemPrinter = new SystemPrinter;
+        // Its printer and fonts go while the application still stands.
+        qAddPostRoutine([] {
+            if (CurrentPrinter() == g_systemPrinter)
+                SetPrinter(nullptr);
+            delete g_systemPrinter;
+            g_systemPrinter = nullptr;
+        });
+    }
+    SetPrinter(g_systemPrinter);
 }
 
 }  // namespace zv::platform

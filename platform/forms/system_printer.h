@@ -68,7 +68,7 @@ private:
 // The font the report prints in, at a size and weight.
 QFont ReportFont(double points, bool bold);
 
-// Installs one SystemPrinter, kept for the run, as the program's printer.
+// Installs one SystemPrinter as the program's printer, kept until the application object goes.
 void InstallSystemPrinter();
 
 }  // namespace zv::platform
