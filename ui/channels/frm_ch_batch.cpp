@@ -181,7 +181,7 @@ void FrmCHBatch::SetUpTextBoxes()
         box->setMaxLength(kTextMaxLength[i]);
         FitDigits(box, 9);
         const platform::CharRule rule = i <= kTxStep   ? platform::CharRule::DigitsAndDot
-                                        : i == kName ? platform::CharRule::LettersAndDigits
+                                        : i == kName ? platform::CharRule::Alphanumeric
                                                      : platform::CharRule::Digits;
         platform::InstallTextFilter(box, textOptions, rule);
     }
