@@ -7,7 +7,11 @@
 #include "link/forms/load_frm_link.h"
 #include "link/test_data.h"
 #include "platform/forms/msgbox_widget.h"
+#include "platform/forms/system_printer.h"
+#include "print/frm_print_list.h"
+#include "print/print_texts.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/fivetone/frm_five_tone.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
 #include "ui/main/main_window_hooks.h"
@@ -45,6 +49,7 @@ int main(int argc, char** argv)
     // information dialogs. The engine's port search and factory steps come with its link dialogs.
     zv::ui::MainHooks().ShowComSet = [] { zv::link::ShowComSetDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowTestData = [] { zv::link::ShowTestDataDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().Show5Tone = [] { zv::fivetone::ShowFiveToneDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowCHEdit = [](int) { zv::ui::ShowCHEditDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowOption = [] { zv::ui::ShowOptionDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowScan = [] { zv::ui::ShowScanDialog(QApplication::activeWindow()); };
@@ -52,6 +57,7 @@ int main(int argc, char** argv)
     zv::ui::MainHooks().ShowEMG = [] { zv::ui::ShowEMGDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowPrintList = [] { zv::print::ShowPrintListDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 
@@ -64,6 +70,10 @@ int main(int argc, char** argv)
         zv::link::CheckTestMode();
     };
     steps.ResetCurCHState = [] { zv::ui::ResetGridState(); };
+    steps.InitPrintText = [] {
+        zv::print::InitPrintText();
+        zv::platform::InstallSystemPrinter();  // its QPrinter is made at the first print
+    };
     steps.ShowMainWindow = [] {
         auto* window = new zv::ui::FrmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);

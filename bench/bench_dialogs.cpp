@@ -9,7 +9,12 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "print/frm_print_list.h"
+#include "print/print_texts.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/fivetone/frm_five_tone.h"
+#include "ui/fivetone/frm_five_tone_def_ts.h"
+#include "ui/fivetone/frm_special.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_dtmf.h"
 #include "ui/settings/frm_dtmf_special.h"
@@ -33,9 +38,21 @@ struct DialogLoad {
     std::function<void()> load;  // constructs the dialog hidden and destroys it again
 };
 
+// The composer's opener: the 5-tone dialog's own ID and grid, here without the dialog.
+class BenchOpener : public fivetone::SpecialCallOpener {
+public:
+    QString OwnIDText() const override { return QStringLiteral("12345"); }
+    int CurrentGridRow() const override { return 1; }
+    void SetPTTIDText(int, const QString&) override {}
+    void SetGridCell(int, int, const QString&) override {}
+};
+
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmSpecial", [] { BenchOpener opener; fivetone::FrmSpecial form(opener); }},
+        {"Frm5ToneDefTS", [] { fivetone::Frm5ToneDefTS form; }},
+        {"Frm5Tone", [] { fivetone::Frm5Tone form; }},
         {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
         {"FrmOption", [] { ui::FrmOption form; }},
         {"FrmScan", [] { ui::FrmScan form; }},
@@ -45,6 +62,7 @@ std::vector<DialogLoad> Dialogs()
         // Over a DTMF dialog loaded once, as the special call opens over it.
         {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
         {"Frm2Tone", [] { ui::Frm2Tone form; }},
+        {"FrmPrintList", [] { print::FrmPrintList form; }},
     };
 }
 
@@ -61,6 +79,7 @@ int main(int argc, char** argv)
     core::ResetBand();
     core::InitFunData();
     core::InitEMGData();
+    print::InitPrintText();
 
     bool allMet = true;
     for (const DialogLoad& dialog : Dialogs()) {

@@ -29,6 +29,9 @@ bool RuleAllows(CharRule rule, QChar c)
         return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'D') || (code >= 'a' && code <= 'd')
             || code == '*' || code == '#';
     case CharRule::NameChars: return code >= 32 && code < 127 && code != '\\' && code != '~';
+    case CharRule::DigitsAndA: return (code >= '0' && code <= '9') || code == 'A' || code == 'a';
+    case CharRule::Alphanumeric:
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
     }
     return false;
 }
@@ -151,7 +154,28 @@ private:
     QPointer<const QValidator> m_next;
 };
 
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit* box, int limit) : QValidator(box), m_box(box), m_limit(limit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        // QLineEdit keeps a text the program sets even when it is refused here.
+        return !m_box->isModified() || input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_box;
+    int m_limit;
+};
+
 }  // namespace
+
+void SetTypingLimit(QLineEdit* box, int limit)
+{
+    box->setMaxLength(32767);
+    box->setValidator(new LengthLimit(box, limit));
+}
 
 QString FilterText(const QString& text, int options, CharRule rule)
 {
