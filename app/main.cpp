@@ -7,6 +7,7 @@
 #include "link/forms/load_frm_link.h"
 #include "link/test_data.h"
 #include "platform/forms/msgbox_widget.h"
+#include "ui/channels/frm_commu_book.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
 #include "ui/main/main_window_hooks.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     // information dialogs. The engine's port search and factory steps come with its link dialogs.
     zv::ui::MainHooks().ShowComSet = [] { zv::link::ShowComSetDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowTestData = [] { zv::link::ShowTestDataDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowCommuBook = [] { zv::ui::ShowCommuBookDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 

@@ -9,6 +9,7 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/channels/frm_commu_book.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,6 +28,7 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmCommuBook", [] { ui::FrmCommuBook dialog; }},
     };
 }
 
