@@ -1,5 +1,6 @@
 #include "core/code_helpers.h"
 
+#include "core/records/dtmf_record.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -46,6 +47,20 @@ int16_t IntToByte(int16_t value)
     if (value > 255)
         return 0;
     return value;
+}
+
+bool IsDecimalDigits(const QString& text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString NormalisedDTMFID(const QString& id)
+{
+    const QString digits = TrimFixStr(id);
+    if (!IsDecimalDigits(digits) || digits.size() > kDTMFIDWidth)
+        return QStringLiteral("000");
+    return digits.leftJustified(kDTMFIDWidth, QLatin1Char('0'));
 }
 
 QString DTMFCodeToText(const QString& code)

@@ -19,6 +19,15 @@ int16_t IntToByte(int16_t value);
 QString DTMFCodeToText(const QString& code);
 QString DTMFTextToCode(const QString& text);
 
+// True when the text is not empty and holds only the decimal digits 0..9: no blank, sign, point
+// or exponent.
+bool IsDecimalDigits(const QString& text);
+
+// The DTMF own ID as kept and sent: one to three decimal digits (after TrimFixStr), completed on
+// the right with "0" to three ("7" gives "700"); anything else gives "000", the empty text, a
+// blank, a sign or a decimal point included. Every result packs as three digit bytes.
+QString NormalisedDTMFID(const QString& id);
+
 // 5-tone codes as sent: a digit equal to the one sent just before it (the previous character of
 // the output) becomes the repeat tone "E". 11 gives 1E, 111 gives 1E1, 1111 gives 1E1E.
 //

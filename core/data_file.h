@@ -27,7 +27,8 @@ bool SaveDataFile();  // under DataFileName
 
 // Opens the data file pair at path: its data, band and channels become the working data and the
 // snapshot, path becomes DataFileName, and the main window redraws. A pair that is missing, short,
-// too long or inconsistent shows "file error." and changes nothing.
+// too long or inconsistent, or holds a channel frequency field that is not digits, shows
+// "file error." and changes nothing.
 bool OpenDataFile(const QString& path);
 bool OpenDataFile();  // DataFileName
 

@@ -1,10 +1,13 @@
 #include "core/data_file_pair.h"
 
+#include "core/code_helpers.h"
+#include "core/frequency_text.h"
 #include "platform/byte_codec.h"
 #include "platform/record_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <bitset>
 
 namespace zv::core {
@@ -22,6 +25,18 @@ bool ChannelNumbersSound(const std::vector<CHDataType>& channels)
         seen.set(ch.CHNo);
     }
     return true;
+}
+
+// RX is nine decimal digits or the empty marker, TX nine decimal digits: anything else would show
+// "Not IsNumeric" at every redraw of the grid and could not be sent to the radio.
+bool ChannelFrequenciesSound(const std::vector<CHDataType>& channels)
+{
+    return std::all_of(channels.begin(), channels.end(), [](const CHDataType& ch) {
+        const bool rx = ch.RxFre == QLatin1String(kEmptyFreData)
+                     || (ch.RxFre.size() == kFreTextWidth && IsDecimalDigits(ch.RxFre));
+        const bool tx = ch.TxOffset.size() == kFreTextWidth && IsDecimalDigits(ch.TxOffset);
+        return rx && tx;
+    });
 }
 
 // Whether the file can be written, without creating it: an existing file must open for writing,
@@ -66,7 +81,7 @@ std::optional<std::vector<CHDataType>> LoadFreFile(const QString& dataPath, int 
     channels.reserve(count);
     for (int i = 0; i < count; ++i)
         channels.push_back(ReadCHData(in));
-    if (!ChannelNumbersSound(channels))
+    if (!ChannelNumbersSound(channels) || !ChannelFrequenciesSound(channels))
         return std::nullopt;
     return channels;
 }

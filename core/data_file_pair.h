@@ -27,7 +27,8 @@ struct DataFilePair {
 std::optional<RadioDataType> ReadDataRecord(const QString& dataPath);
 
 // Reads and checks a pair: the data file must be exactly one record long, its channel count lie
-// in 0..203 and the channel file hold that many entries with distinct entry numbers 1..203.
+// in 0..203 and the channel file hold that many entries with distinct entry numbers 1..203, each
+// with an RX frequency of nine decimal digits or "FFFFFFFFF" and a TX offset of nine decimal digits.
 // No value when anything is missing or wrong; no file is created.
 std::optional<DataFilePair> ReadDataFilePair(const QString& dataPath);
 

@@ -15,13 +15,6 @@ using core::CHDataType;
 constexpr int kLastMappedEntry = core::CHNoPB;  // "VFO" has no bitmap bits
 constexpr int kFreDigitsSent = 8;               // the 10 Hz digit stays behind
 
-bool IsDecimalText(const QString& text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-}
-
 bool HasPttIDCode(int CHNo)
 {
     return CHNo >= 1 && CHNo <= core::MemCHCount;
@@ -138,10 +131,10 @@ QString UnpackPttIDCode(Image& image, int CHNo)
 bool UnpackEntry(const Image& image, int address, CHDataType& ch)
 {
     const QString rx = DigitPairs(image, address + 0, 4);
-    if (!IsDecimalText(rx))
+    if (!core::IsDecimalDigits(rx))
         return false;
     QString tx = DigitPairs(image, address + 4, 4);
-    if (!IsDecimalText(tx))
+    if (!core::IsDecimalDigits(tx))
         tx = QStringLiteral("00000000");
     ch.RxFre = rx + TenHzDigit(rx.back());
     ch.TxOffset = tx + TenHzDigit(tx.back());

@@ -2,7 +2,6 @@
 #include "link/image/block_writer.h"
 #include "link/image/image_fields.h"
 #include "link/image/two_tone_dtmf_blocks.h"
-#include "platform/numbers.h"
 
 namespace zv::link {
 
@@ -75,16 +74,6 @@ void UnpackCode(const Image& image, int room, int digitsAddress, int countAddres
     code = FixedText(digits, room);
 }
 
-// The own ID as sent: a numeric ID shorter than three characters gets "0" appended, as the DTMF
-// dialog completes it; anything not numeric is "000".
-QString NormalisedOwnID(const QString& stored)
-{
-    const QString id = core::TrimFixStr(stored);
-    if (!platform::IsNumeric(id))
-        return QStringLiteral("000");
-    return id.leftJustified(core::kDTMFIDWidth, QLatin1Char('0'), true);
-}
-
 void PackOwnID(const QString& id, BlockWriter& out)
 {
     for (int i = 0; i < core::kDTMFIDWidth; ++i) {
@@ -120,8 +109,9 @@ bool SetCommDataByDTMF(core::RadioDataType& data, Image& image)
     if (!out.Ok())
         return false;
 
-    // The normalised ID goes back into the record, even when a later field fails.
-    const QString ownID = NormalisedOwnID(d.DTMFID);
+    // The ID as sent (three digits, or "000") goes back into the record, even when a later field
+    // fails.
+    const QString ownID = core::NormalisedDTMFID(d.DTMFID);
     data.FunData.DTMF.DTMFID = ownID;
     PackOwnID(ownID, out);
 

@@ -104,11 +104,20 @@ void PackOwnID(const FiveToneDataType& f, BlockWriter& out)
     }
 }
 
+// One digit per byte, as packed. A byte that is no digit turns the whole ID into zeros of its
+// length: read digit by digit, a byte such as 12 would give two characters, and the next write
+// would send other digits than the radio holds.
 QString UnpackOwnID(const Image& image, int count)
 {
     QString id;
-    for (int pos = 0; pos < count; ++pos)
-        id += QString::number(image[size_t(kOwnIDAddress + pos)]);
+    for (int pos = 0; pos < count; ++pos) {
+        const uint8_t value = image[size_t(kOwnIDAddress + pos)];
+        if (value > 9) {
+            id = QString(count, QLatin1Char('0'));
+            break;
+        }
+        id += QChar(u'0' + value);
+    }
     id += QChar(0);
     return FixedText(id, core::kFiveToneIDWidth);
 }

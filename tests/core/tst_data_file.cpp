@@ -2,6 +2,7 @@
 
 #include "core/data_compare.h"
 #include "core/data_snapshot.h"
+#include "core/frequency_text.h"
 #include "data_file_fixture.h"
 #include "tests/support/scripted_msgbox.h"
 
@@ -209,7 +210,9 @@ private slots:
         QTest::addColumn<QString>("fault");
         for (const char* fault : {"data file missing", "data file empty", "data file short", "data file long",
                                   "count 204", "count -1", "channel file missing", "channel file short",
-                                  "channel file zero-filled", "entry number twice", "entry number 204"})
+                                  "channel file zero-filled", "entry number twice", "entry number 204",
+                                  "RX with a blank", "RX with a decimal point", "RX empty marker in lower case",
+                                  "TX empty marker", "TX with a sign"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void failedOpenChangesNothing()
@@ -221,6 +224,15 @@ private slots:
             channels[1].CHNo = 1;
         if (fault == QLatin1String("entry number 204"))
             channels[1].CHNo = 204;
+        // Frequency fields that the grid would show as "Not IsNumeric" at every redraw.
+        const QHash<QString, std::pair<QString, QString>> fields{
+            {"RX with a blank", {"14500000 ", "000000000"}},
+            {"RX with a decimal point", {"145.00000", "000000000"}},
+            {"RX empty marker in lower case", {"fffffffff", "000000000"}},
+            {"TX empty marker", {"014500000", "FFFFFFFFF"}},
+            {"TX with a sign", {"014500000", "-00060000"}}};
+        if (fields.contains(fault))
+            std::tie(channels[1].RxFre, channels[1].TxOffset) = fields.value(fault);
         QVERIFY(WritePair(y, Settings(48, 5), channels));
         RadioDataType stored = Settings(48, 5);
         stored.CHCount = fault == QLatin1String("count 204") ? 204 : fault == QLatin1String("count -1") ? -1 : 3;
@@ -253,6 +265,15 @@ private slots:
             QVERIFY(!QFileInfo::exists(y));  // reading never creates the file
         if (fault == QLatin1String("channel file missing"))
             QVERIFY(!QFileInfo::exists(path(QStringLiteral("y.fre"))));
+    }
+
+    void aChannelWithAnEmptyRxFrequencyOpens()
+    {
+        std::vector<CHDataType> channels{Channel(1), Channel(203)};
+        channels[0].RxFre = QString::fromLatin1(kEmptyFreData);
+        QVERIFY(WritePair(path(QStringLiteral("e.dat")), Settings(7, 0), channels));
+        QVERIFY(OpenDataFile(path(QStringLiteral("e.dat"))));
+        QCOMPARE(CHData[0].RxFre, QStringLiteral("FFFFFFFFF"));
     }
 
     void chineseMessage()

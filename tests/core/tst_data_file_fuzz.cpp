@@ -1,6 +1,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "core/code_helpers.h"
 #include "core/data_compare.h"
 #include "data_file_fixture.h"
 #include "platform/msgbox.h"
@@ -42,6 +43,11 @@ bool TableSound()
     for (int i = 0; i < RadioData.CHCount; ++i) {
         const int16_t no = CHData[i].CHNo;
         if (no < 1 || no > CHNoVFO || seen.contains(no))
+            return false;
+        // Frequencies the grid can show: nine digits, or the empty RX marker.
+        const auto nineDigits = [](const QString& f) { return f.size() == 9 && IsDecimalDigits(f); };
+        if (!(nineDigits(CHData[i].RxFre) || CHData[i].RxFre == QLatin1String("FFFFFFFFF"))
+            || !nineDigits(CHData[i].TxOffset))
             return false;
         seen.insert(no);
     }

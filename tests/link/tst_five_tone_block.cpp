@@ -92,6 +92,39 @@ private slots:
         QCOMPARE(core::TrimFixStr(back.FunData.FiveTone.FiveToneID), readBack);
     }
 
+    // From the radio: one digit per byte for the ID's length. A byte that is no digit turns the
+    // whole ID into zeros of its length, so that the next write sends what was read.
+    void radioOwnID_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("five digits") << 5 << QByteArray::fromHex("0102030405") << "12345";
+        QTest::newRow("byte 12 in the third place") << 3 << QByteArray::fromHex("01020c0000") << "000";
+        QTest::newRow("all 0xFF") << 5 << QByteArray::fromHex("ffffffffff") << "00000";
+        QTest::newRow("no digit beyond the length") << 2 << QByteArray::fromHex("0102ffffff") << "12";
+    }
+    void radioOwnID()
+    {
+        QFETCH(int, length);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, id);
+        link::Image image = FreshImage();
+        image[0x0323] = uint8_t(length);
+        for (int i = 0; i < bytes.size(); ++i)
+            image[size_t(0x0325 + i)] = uint8_t(bytes[i]);
+        core::RadioDataType data = EmptyFiveTone();
+        link::Set5ToneByCommData(image, data);
+        QCOMPARE(core::TrimFixStr(data.FunData.FiveTone.FiveToneID), id);
+
+        QByteArray sent;
+        for (QChar c : id)
+            sent += char(c.unicode() - u'0');
+        link::Image again = FreshImage();
+        QVERIFY(link::SetCommDataBy5Tone(data, again));
+        QCOMPARE(Bytes(again, 0x0325, length), sent);
+    }
+
     void userToneTableIsLowByteFirst()
     {
         core::RadioDataType data = EmptyFiveTone();

@@ -255,8 +255,9 @@ private slots:
         QCOMPARE(image[0x02E4], uint8_t(0));
     }
 
-    // The own ID is sent as three digit values and kept in its sent form: a shorter number is
-    // completed with "0" as the DTMF dialog does, anything not numeric becomes 000.
+    // The own ID is sent as three digit values and kept in its sent form: one or two digits are
+    // completed with "0" as the DTMF dialog does, anything but one to three digits becomes 000 (a
+    // point, a blank or a sign would otherwise stay in the record and stop every later write).
     void dtmfOwnID_data()
     {
         QTest::addColumn<QString>("id");
@@ -268,6 +269,10 @@ private slots:
         QTest::newRow("two digits and NUL") << QString::fromLatin1("12\0", 3) << QByteArray::fromHex("010200") << "120";
         QTest::newRow("empty") << "   " << QByteArray::fromHex("000000") << "000";
         QTest::newRow("not numeric") << "1A2" << QByteArray::fromHex("000000") << "000";
+        QTest::newRow("decimal point") << "1.5" << QByteArray::fromHex("000000") << "000";
+        QTest::newRow("leading blank") << " 12" << QByteArray::fromHex("000000") << "000";
+        QTest::newRow("sign") << "+12" << QByteArray::fromHex("000000") << "000";
+        QTest::newRow("four digits") << "1234" << QByteArray::fromHex("000000") << "000";
     }
     void dtmfOwnID()
     {
@@ -301,9 +306,6 @@ private slots:
         QTest::newRow("negative decode response") << Mutation([](D& d) { d.FunData.DTMF.DecodeResponse = -1; }) << "409";
         QTest::newRow("negative first delay") << Mutation([](D& d) { d.FunData.DTMF.FirstDelay = -1; }) << "409";
         QTest::newRow("pause time 300") << Mutation([](D& d) { d.FunData.DTMF.PauseTime = 300; }) << "409";
-        QTest::newRow("numeric own ID that is not digits") << Mutation([](D& d) {
-            d.FunData.DTMF.DTMFID = QStringLiteral("1.5");
-        }) << "1.5";
         QTest::newRow("code digit not hexadecimal") << Mutation([](D& d) {
             d.FunData.DTMF.CodeList[15].Code = QStringLiteral("12*");
             d.FunData.DTMF.CodeList[15].CodeLen = 3;
