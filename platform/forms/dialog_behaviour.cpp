@@ -11,19 +11,9 @@ namespace zv::platform {
 
 namespace {
 
-// Moves the focus to the next control in tab order that can take it.
-void FocusNext(QWidget* from)
-{
-    QWidget* w = from->nextInFocusChain();
-    while (w && w != from && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(from->window())))
-        w = w->nextInFocusChain();
-    if (w && w != from)
-        w->setFocus(Qt::TabFocusReason);
-}
-
 class EnterMovesFocus : public QObject {
 public:
-    using QObject::QObject;
+    EnterMovesFocus(QObject* parent, EnterOnButton onButton) : QObject(parent), m_onButton(onButton) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -36,20 +26,33 @@ protected:
         // An open drop-down list takes Enter for itself.
         if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->view() && combo->view()->isVisible())
             return false;
-        if (auto* button = qobject_cast<QPushButton*>(watched); button && button->hasFocus()) {
-            button->click();  // Enter on a focused button presses that button, as Space does
+        if (auto* button = qobject_cast<QPushButton*>(watched);
+            button && button->hasFocus() && m_onButton == EnterOnButton::Presses) {
+            button->click();
             return true;
         }
         FocusNext(static_cast<QWidget*>(watched));
         return true;
     }
+
+private:
+    EnterOnButton m_onButton;
 };
 
 }  // namespace
 
-void InstallDialogKeys(QDialog* dialog)
+void FocusNext(QWidget* from)
 {
-    auto* filter = new EnterMovesFocus(dialog);
+    QWidget* w = from->nextInFocusChain();
+    while (w && w != from && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(from->window())))
+        w = w->nextInFocusChain();
+    if (w && w != from)
+        w->setFocus(Qt::TabFocusReason);
+}
+
+void InstallDialogKeys(QDialog* dialog, EnterOnButton onButton)
+{
+    auto* filter = new EnterMovesFocus(dialog, onButton);
     const auto widgets = dialog->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (auto* button = qobject_cast<QPushButton*>(w)) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace zv::platform {
@@ -66,6 +67,16 @@ int CheckValue(const QCheckBox* box)
     case Qt::PartiallyChecked: return 2;
     default: return 0;
     }
+}
+
+void SelectOption(QRadioButton* button, const std::function<void()>& clickHandler)
+{
+    {
+        const QSignalBlocker block(button);
+        button->setChecked(true);
+    }
+    if (clickHandler)
+        clickHandler();
 }
 
 QCheckBox* MakeFormCheckBox(QWidget* parent)

@@ -116,9 +116,9 @@ ChannelGrid::ChannelGrid(QWidget* parent)
 
     m_editors = CreateGridEditors(viewport());
     const GridEditors& e = m_editors;
-    InstallGridTextKeys(e.TextFreRx, GridTextKind::Frequency, [this, box = e.TextFreRx] { EditorEnter(box); });
-    InstallGridTextKeys(e.TextFreTx, GridTextKind::Frequency, [this, box = e.TextFreTx] { EditorEnter(box); });
-    InstallGridTextKeys(e.TextName, GridTextKind::Name, [this, box = e.TextName] { EditorEnter(box); });
+    InstallGridTextKeys(e.TextFreRx, platform::CharRule::DigitsAndDot, [this, box = e.TextFreRx] { EditorEnter(box); });
+    InstallGridTextKeys(e.TextFreTx, platform::CharRule::DigitsAndDot, [this, box = e.TextFreTx] { EditorEnter(box); });
+    InstallGridTextKeys(e.TextName, platform::CharRule::NameChars, [this, box = e.TextName] { EditorEnter(box); });
     for (QComboBox* combo : {e.ComboStep, e.ComboWN, e.ComboPower, e.ComboDe_CTC_Type, e.ComboDe_CTCSS,
                              e.ComboDe_CDCSS, e.ComboEn_CTC_Type, e.ComboEn_CTCSS, e.ComboEn_CDCSS, e.ComboOptSig}) {
         InstallGridListKeys(combo, e.IsToneList(combo), [this, combo] { EditorEnter(combo); });

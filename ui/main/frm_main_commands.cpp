@@ -5,6 +5,7 @@
 #include "core/forms/frm_model.h"
 #include "core/language.h"
 #include "link/forms/frm_pass_word.h"
+#include "platform/forms/context_help.h"
 #include "platform/forms/modal.h"
 #include "platform/msgbox.h"
 #include "ui/main/channel_grid.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
@@ -160,13 +160,7 @@ void FrmMain::MnuViewStatusBar_Click()
 
 void FrmMain::MnuHelpContent_Click()
 {
-    const QString path = core::HelpFilePath();
-    if (!QFileInfo(path).isFile()) {
-        platform::MsgBox(core::GetLangText(2030) + QStringLiteral("\r\n") + path, platform::vbExclamation);
-        return;
-    }
-    if (!Desktop().OpenFile || !Desktop().OpenFile(path))
-        platform::MsgBox(core::GetLangText(2031) + QStringLiteral("\r\n") + path, platform::vbExclamation);
+    platform::ShowHelp({core::HelpFilePath(), core::GetLangText(2030), core::GetLangText(2031)});
 }
 
 void FrmMain::MnuHelpAbout_Click()

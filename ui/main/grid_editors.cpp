@@ -18,59 +18,25 @@ bool IsEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-bool IsClipboardKey(const QKeyEvent* key)
-{
-    if (key->modifiers().testFlag(Qt::ControlModifier)
-        && (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_X))
-        return true;
-    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
-        || key->matches(QKeySequence::Paste);
-}
-
-class TextKeys : public QObject {
+// Enter runs the editor's Enter step; every other key is the shared text filter's.
+class TextEnterKey : public QObject {
 public:
-    TextKeys(QLineEdit* box, GridTextKind kind, std::function<void()> onEnter)
-        : QObject(box), m_box(box), m_kind(kind), m_onEnter(std::move(onEnter))
-    {
-    }
+    TextEnterKey(QLineEdit* box, std::function<void()> onEnter) : QObject(box), m_onEnter(std::move(onEnter)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (IsClipboardKey(key) || IsEnter(key)) {
-                event->accept();
-                return true;
-            }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
-        }
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (IsEnter(key)) {
-                m_onEnter();
-                return true;
-            }
-            if (IsClipboardKey(key))
-                return true;
-            for (const QChar c : key->text())
-                if (!GridCharAllowed(m_kind, c))
-                    return true;
+        if (!IsEnter(static_cast<QKeyEvent*>(event)))
             return false;
-        }
-        case QEvent::FocusIn:
-            if (!m_box->text().isEmpty())
-                m_box->selectAll();
-            return false;
-        default:
-            return false;
-        }
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_onEnter();
+        return true;
     }
 
 private:
-    QLineEdit* m_box;
-    GridTextKind m_kind;
     std::function<void()> m_onEnter;
 };
 
@@ -171,39 +137,10 @@ GridEditors CreateGridEditors(QWidget* parent)
     return e;
 }
 
-bool GridCharAllowed(GridTextKind kind, QChar c)
+void InstallGridTextKeys(QLineEdit* box, platform::CharRule rule, std::function<void()> onEnter)
 {
-    const char16_t code = c.unicode();
-    if (code > 127)
-        return false;
-    if (code < 32 || code == 127)
-        return true;
-    if (kind == GridTextKind::Frequency)
-        return (code >= '0' && code <= '9') || code == '.';
-    return code != '\\' && code != '~';
-}
-
-QString FilterGridText(GridTextKind kind, const QString& text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text)
-        if (c.unicode() >= 32 && GridCharAllowed(kind, c))
-            kept += c;
-    return kept;
-}
-
-void InstallGridTextKeys(QLineEdit* box, GridTextKind kind, std::function<void()> onEnter)
-{
-    box->installEventFilter(new TextKeys(box, kind, std::move(onEnter)));
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, kind](const QString& text) {
-        const QString kept = FilterGridText(kind, text);
-        if (kept == text)
-            return;
-        const int cursor = box->cursorPosition() - int(text.size() - kept.size());
-        box->setText(kept);
-        box->setCursorPosition(qMax(0, cursor));
-    });
+    box->installEventFilter(new TextEnterKey(box, std::move(onEnter)));
+    platform::InstallTextFilter(box, platform::kDropClipboardKeys | platform::kSelectAllOnFocus, rule);
 }
 
 void InstallGridListKeys(QComboBox* combo, bool toneList, std::function<void()> onEnter)

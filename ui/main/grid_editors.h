@@ -1,5 +1,6 @@
 #pragma once
-#include <QString>
+#include "platform/forms/text_filter.h"
+
 #include <functional>
 
 class QComboBox;
@@ -33,21 +34,11 @@ struct GridEditors {
 // depend on the language; the other items come with the language texts.
 GridEditors CreateGridEditors(QWidget* parent);
 
-// Which characters a text editor takes.
-enum class GridTextKind {
-    Frequency,  // digits and "."
-    Name,       // anything but "\" and "~"
-};
-
-// Whether a typed character is taken: control characters (Backspace) always; nothing above 127.
-bool GridCharAllowed(GridTextKind kind, QChar c);
-// What the box keeps of a text that came by paste, drag-and-drop or an input method.
-QString FilterGridText(GridTextKind kind, const QString& text);
-
-// The keys of a text editor: Enter runs onEnter and is consumed; Ctrl+C, Ctrl+V, Ctrl+X (and the
-// other copy, cut and paste keys) and refused characters do nothing; gaining the focus selects the
-// whole text. The filter also acts on text that arrives without a key.
-void InstallGridTextKeys(QLineEdit* box, GridTextKind kind, std::function<void()> onEnter);
+// The keys of a text editor: Enter runs onEnter and is consumed; the box takes the characters of
+// its rule (frequencies CharRule::DigitsAndDot, the name CharRule::NameChars), from keys and from
+// text that arrives without a key alike; the copy, cut and paste keys do nothing; gaining the
+// focus selects the whole text.
+void InstallGridTextKeys(QLineEdit* box, platform::CharRule rule, std::function<void()> onEnter);
 
 // The keys of a list editor: Enter runs onEnter and is consumed. The four arrow keys step through
 // the items (Left as Up, Right as Down); on a tone list they first open the closed drop-down.

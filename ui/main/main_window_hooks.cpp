@@ -1,8 +1,6 @@
 #include "ui/main/main_window_hooks.h"
 
-#include <QDesktopServices>
 #include <QProcess>
-#include <QUrl>
 
 namespace zv::ui {
 
@@ -15,7 +13,6 @@ MainWindowHooks& MainHooks()
 DesktopCalls& Desktop()
 {
     static DesktopCalls calls{
-        [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         [](const QString& program) { return QProcess::startDetached(program, {}); },
     };
     return calls;

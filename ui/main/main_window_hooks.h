@@ -33,10 +33,9 @@ struct FileDialogs {
     std::function<std::optional<QString>(const QString& filter, const QString& preset)> GetSaveFileName;
 };
 
-// Where the desktop opens a file, and where a program is started apart from this one: false when
-// it could not be done. Tests replace them.
+// Where a program is started apart from this one: false when it could not be done. Tests replace
+// it. (The help file opens through platform::ShowHelp.)
 struct DesktopCalls {
-    std::function<bool(const QString& path)> OpenFile;
     std::function<bool(const QString& program)> StartProgram;
 };
 

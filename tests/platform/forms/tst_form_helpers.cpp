@@ -1,12 +1,9 @@
-#include "platform/forms/dialog_behaviour.h"
+// Lists, check boxes and option buttons set by code.
 #include "platform/forms/list_controls.h"
-#include "platform/forms/text_filter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -16,46 +13,6 @@ class TestFormHelpers : public QObject {
     Q_OBJECT
 
 private slots:
-    void filterText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("options");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("ascii only") << QString::fromUtf8("a中b") << int(kAsciiOnly) << "ab";
-        QTest::newRow("upper case") << "abC1" << int(kUpperCase) << "ABC1";
-        QTest::newRow("both") << QString::fromUtf8("aé") << int(kAsciiOnly | kUpperCase) << "A";
-    }
-    void filterText()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, options);
-        QFETCH(QString, expected);
-        QCOMPARE(FilterText(text, options), expected);
-    }
-
-    void filteredBoxRefusesKeysButKeepsTextSetByCode()
-    {
-        QLineEdit box;
-        InstallTextFilter(&box, kDropClipboardKeys | kAsciiOnly | kUpperCase);
-        box.setText(QString::fromUtf8("set by code é"));
-        QCOMPARE(box.text(), QString::fromUtf8("set by code é"));
-        box.clear();
-        QTest::keyClicks(&box, QStringLiteral("ab"));
-        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);  // dropped: nothing is cut
-        QCOMPARE(box.text(), QStringLiteral("AB"));
-    }
-
-    void hookSwallowsTheMenuAndUnhookRestoresIt()
-    {
-        QLineEdit box;
-        box.setContextMenuPolicy(Qt::CustomContextMenu);
-        HookTextMenu(&box);
-        QCOMPARE(box.contextMenuPolicy(), Qt::PreventContextMenu);
-        UnhookTextMenu(&box);
-        QCOMPARE(box.contextMenuPolicy(), Qt::CustomContextMenu);
-    }
-
     void comboSelectionByCodeRunsTheHandlerEveryTime()
     {
         QComboBox combo;
@@ -86,29 +43,54 @@ private slots:
         delete box;
     }
 
-    void enterMovesToTheNextControlAndNeverClicksOk()
+    // Two option buttons of one group, A and B, each with a click handler that counts and reads
+    // the selection. "before": which is selected first ("" none); "action": code or user selects.
+    void optionButtons_data()
     {
-        QDialog dialog;
-        auto* first = new QLineEdit(&dialog);
-        auto* second = new QLineEdit(&dialog);
-        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(first);
-        layout->addWidget(second);
-        layout->addWidget(ok);
-        InstallDialogKeys(&dialog);
-        int clicks = 0;
-        connect(ok, &QPushButton::clicked, [&] { ++clicks; });
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Return);
-        QVERIFY(second->hasFocus());
-        QTest::keyClick(second, Qt::Key_Return);
-        QVERIFY(ok->hasFocus());
-        QCOMPARE(clicks, 0);
-        QTest::keyClick(ok, Qt::Key_Return);  // Enter on a focused button presses it
-        QCOMPARE(clicks, 1);
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("runs");  // the handlers run, each with the selection it saw
+        QTest::newRow("code selects from none") << "" << "code A" << "A:A";
+        QTest::newRow("code moves the selection") << "B" << "code A" << "A:A";
+        QTest::newRow("code selects the selected one") << "A" << "code A" << "A:A";
+        QTest::newRow("code, twice") << "B" << "code A, code A" << "A:A A:A";
+        QTest::newRow("code without handler") << "B" << "code A no handler" << "";
+        QTest::newRow("user click") << "B" << "click A" << "A:A";
+        QTest::newRow("user clicks the other") << "A" << "click B" << "B:B";
+    }
+    void optionButtons()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, action);
+        QFETCH(QString, runs);
+        QWidget frame;
+        auto* a = new QRadioButton(QStringLiteral("A"), &frame);
+        auto* b = new QRadioButton(QStringLiteral("B"), &frame);
+        auto* layout = new QVBoxLayout(&frame);
+        layout->addWidget(a);
+        layout->addWidget(b);
+        if (!before.isEmpty())
+            (before == QLatin1String("A") ? a : b)->setChecked(true);
+
+        QStringList ran;
+        auto selection = [&] { return QString(a->isChecked() ? "A" : "") + QString(b->isChecked() ? "B" : ""); };
+        const auto OptionA_Click = [&] { ran << QStringLiteral("A:") + selection(); };
+        const auto OptionB_Click = [&] { ran << QStringLiteral("B:") + selection(); };
+        connect(a, &QRadioButton::clicked, OptionA_Click);
+        connect(b, &QRadioButton::clicked, OptionB_Click);
+        frame.show();
+
+        for (const QString& step : action.split(QStringLiteral(", "))) {
+            if (step == QLatin1String("code A"))
+                SelectOption(a, OptionA_Click);
+            else if (step == QLatin1String("code A no handler"))
+                SelectOption(a);
+            else
+                QTest::mouseClick(step.endsWith(QLatin1Char('A')) ? a : b, Qt::LeftButton);
+        }
+        QCOMPARE(ran.join(QLatin1Char(' ')), runs);
+        QCOMPARE(a->isChecked(), !action.endsWith(QLatin1Char('B')));
+        QCOMPARE(b->isChecked(), action.endsWith(QLatin1Char('B')));
     }
 };
 

@@ -1,6 +1,7 @@
 // The About box with its system-information button, and the help command.
 
 #include "main_window_fixture.h"
+#include "platform/forms/context_help.h"
 #include "platform/msgbox.h"
 #include "platform/user_settings.h"
 #include "support/scripted_msgbox.h"
@@ -19,23 +20,28 @@ using test::MainFixture;
 
 namespace {
 
-// Replaces the desktop's calls for one test and records them.
+// Replaces the desktop's calls and the help opener for one test and records them.
 struct RecordingDesktop {
     ui::DesktopCalls saved = ui::Desktop();
+    platform::HelpOpener savedOpener;
     QStringList opened, started;
     bool succeed = true;
     RecordingDesktop()
     {
-        ui::Desktop().OpenFile = [this](const QString& path) {
+        savedOpener = platform::SetHelpOpener([this](const QString& path, int) {
             opened << path;
             return succeed;
-        };
+        });
         ui::Desktop().StartProgram = [this](const QString& program) {
             started << program;
             return succeed;
         };
     }
-    ~RecordingDesktop() { ui::Desktop() = saved; }
+    ~RecordingDesktop()
+    {
+        ui::Desktop() = saved;
+        platform::SetHelpOpener(savedOpener);
+    }
 };
 
 void SetMachineValue(const QString& key, const QString& value, const QString& text)

@@ -3,6 +3,7 @@
 #include "core/channel_clipboard.h"
 #include "core/data_file.h"
 #include "core/data_file_hooks.h"
+#include "support/type_text.h"
 #include "tests/ui/main/grid_fixture.h"
 
 #include <QClipboard>
@@ -31,21 +32,6 @@ private slots:
 
 namespace {
 const QString kSentinel = QStringLiteral("system clipboard");
-
-// Types the text key by key; characters above 127 come as the key events a keyboard layout sends.
-void Type(QWidget* box, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(box, char(c.unicode()));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(box, &release);
-    }
-}
 }  // namespace
 
 // Each editor starts from "12" (frequencies) or "Ab" (name) with the cursor at the end; steps are
@@ -105,7 +91,7 @@ void TstChannelGridKeys::textEditorFilters()
         } else if (step == QLatin1String("\b"))
             QTest::keyClick(box, Qt::Key_Backspace);
         else
-            Type(box, step);
+            test::TypeText(box, step);
     }
     QCOMPARE(box->text(), text);
     QCOMPARE(QGuiApplication::clipboard()->text(), kSentinel);
