@@ -55,18 +55,4 @@ int BookCellKey(int column, int keyAscii)
     return 0;
 }
 
-QString FilterBookCellText(int column, const QString& text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text) {
-        const int code = c.unicode();
-        if (code < 32 || code == 127)
-            continue;
-        if (const int taken = BookCellKey(column, code))
-            kept += QChar(taken);
-    }
-    return kept;
-}
-
 }  // namespace zv::core

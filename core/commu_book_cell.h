@@ -13,14 +13,10 @@ inline constexpr int kBookNameColumn = 2;
 // padded with spaces and cut to the field. Any other column gives the empty text.
 QString BookCellField(int column, const QString& text);
 
-// A key typed into the cell editor of a column: the character code it enters, or 0 when the key
-// is dropped. Ctrl+X, Ctrl+V, Ctrl+C, Enter and codes above 127 are dropped; the other control
+// A key typed into the cell editor of a column, or a character arriving in it by paste, drag or
+// input method: the character code it enters, or 0 when it is dropped. Ctrl+X, Ctrl+V, Ctrl+C, Enter and codes above 127 are dropped; the other control
 // codes and 127 pass. Of the printable codes the ID takes digits only; the name takes capitals,
 // digits and the space, and turns small letters into capitals.
 int BookCellKey(int column, int keyAscii);
-
-// What the cell editor keeps of a text that arrives whole (paste, drag-and-drop, input method):
-// each character as if typed; control characters are left out.
-QString FilterBookCellText(int column, const QString& text);
 
 }  // namespace zv::core

@@ -88,13 +88,6 @@ private slots:
         QCOMPARE(BookCellKey(column, key), taken);
     }
 
-    void arrivingTextIsFilteredAsTyped()
-    {
-        QCOMPARE(FilterBookCellText(kBookNameColumn, QStringLiteral("abc")), QStringLiteral("ABC"));
-        QCOMPARE(FilterBookCellText(kBookNameColumn, QString::fromUtf8("a-b\\~ 9\u00e9\t")), QStringLiteral("AB 9"));
-        QCOMPARE(FilterBookCellText(kBookIDColumn, QStringLiteral("1a 2\\3")), QStringLiteral("123"));
-    }
-
     // Entry n at 14n: Index little-endian, then the ID and name bytes as held, NULs and spaces too.
     void writesANewFileEntryByEntry()
     {

@@ -6,23 +6,22 @@
 #include "core/commu_book_sort.h"
 #include "core/data_file.h"
 #include "core/forms/dialog_captions.h"
+#include "core/forms/program_help.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
+#include "platform/forms/context_help.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
 #include "platform/twips.h"
 #include "ui/channels/commu_book_grid.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zv::ui {
@@ -33,6 +32,9 @@ constexpr int kEntryColTwips = 500;
 constexpr int kIDColTwips = 1000;
 constexpr int kNameColTwips = 1500;
 constexpr int kVisibleRows = 16;
+constexpr int kBookHelp = 3700;
+constexpr int kIDHelp = 3702;
+constexpr int kNameHelp = 3703;
 const QColor kHeadingColour(0, 0, 155);
 const QColor kEntryNumberColour(0, 0, 255);
 
@@ -104,14 +106,16 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     setTabOrder(CommandOutput, CommandOK);
     setTabOrder(CommandOK, CommandCancel);
 
-    platform::InstallTextFilter(Text1, platform::kDropClipboardKeys | platform::kAsciiOnly);
-    Text1->installEventFilter(this);
+    // The editor's rule is the column's, asked for every character typed or arriving.
+    platform::InstallTextFilter(Text1, platform::kDropClipboardKeys | platform::kAsciiOnly | platform::kSelectAllOnFocus,
+                                [this](char16_t c) { return char16_t(core::BookCellKey(CurBookEditCol, c)); });
     platform::InstallDialogKeys(this);
+    platform::SetHelpContextID(this, kBookHelp);
+    platform::InstallContextHelp(this, core::ProgramHelpFile);
 
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, &FrmCommuBook::MSFlexGrid1_EnterCell);
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCommuBook::MSFlexGrid1_EnterCell);
     connect(MSFlexGrid1, &CommuBookGrid::CellsMoved, this, &FrmCommuBook::PlaceEditor);
-    connect(Text1, &QLineEdit::textEdited, this, &FrmCommuBook::Text1_Edited);
     connect(CommandInput, &QPushButton::clicked, this, &FrmCommuBook::CommandInput_Click);
     connect(CommandOutput, &QPushButton::clicked, this, &FrmCommuBook::CommandOutput_Click);
     connect(CommandOK, &QPushButton::clicked, this, &FrmCommuBook::CommandOK_Click);
@@ -213,12 +217,15 @@ void FrmCommuBook::MSFlexGrid1_EnterCell()
     CurBookEditRow = int16_t(row);
     CurBookEditCol = int16_t(col);
     Text1->hide();
-    if (col == core::kBookIDColumn)
+    if (col == core::kBookIDColumn) {
+        platform::SetHelpContextID(Text1, kIDHelp);
         Text1->setMaxLength(core::kCommuBookIDWidth);
-    else if (col == core::kBookNameColumn)
+    } else if (col == core::kBookNameColumn) {
+        platform::SetHelpContextID(Text1, kNameHelp);
         Text1->setMaxLength(core::kCommuBookNameWidth);
-    else
+    } else {
         return;
+    }
     Text1->setText(MSFlexGrid1->TextMatrix(row, col));
     PlaceEditor();
     Text1->show();
@@ -293,44 +300,6 @@ void FrmCommuBook::CommandOutput_Click()
     core::CommuBookFile = *path;
     if (!FreSaveBookFile())
         core::CommuBookFile = before;
-}
-
-// Text that arrives whole (paste, drag-and-drop, input method) keeps what typing would have kept.
-void FrmCommuBook::Text1_Edited(const QString& text)
-{
-    const QString kept = core::FilterBookCellText(CurBookEditCol, text);
-    if (kept == text)
-        return;
-    const int cursor = Text1->cursorPosition() - int(text.size() - kept.size());
-    Text1->setText(kept);
-    Text1->setCursorPosition(qMax(0, cursor));
-}
-
-bool FrmCommuBook::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text1 && event->type() == QEvent::FocusIn) {
-        // Taking the focus selects the whole text; after a click, once the click has placed the cursor.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-            QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
-        else
-            Text1->selectAll();
-    }
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return QDialog::eventFilter(watched, event);  // no character; the clipboard keys are dropped
-        const QString typed = key->text();
-        if (typed.size() == 1 && typed.at(0).unicode() >= 32 && typed.at(0).unicode() < 127) {
-            const int taken = core::BookCellKey(CurBookEditCol, typed.at(0).unicode());
-            if (taken == 0)
-                return true;
-            if (taken != typed.at(0).unicode()) {
-                Text1->insert(QString(QChar(taken)));
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowCommuBookDialog(QWidget* parent)

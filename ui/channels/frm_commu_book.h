@@ -51,7 +51,6 @@ public:
     BookFileWindows BookCommonDialog;
 
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -63,7 +62,6 @@ private:
     void CommandOK_Click();
     void CommandInput_Click();
     void CommandOutput_Click();
-    void Text1_Edited(const QString& text);
 
     bool m_loaded = false;
 };

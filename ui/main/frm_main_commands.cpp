@@ -3,6 +3,7 @@
 
 #include "core/forms/frm_language.h"
 #include "core/forms/frm_model.h"
+#include "core/forms/program_help.h"
 #include "core/language.h"
 #include "link/forms/frm_pass_word.h"
 #include "platform/forms/context_help.h"
@@ -160,7 +161,7 @@ void FrmMain::MnuViewStatusBar_Click()
 
 void FrmMain::MnuHelpContent_Click()
 {
-    platform::ShowHelp({core::HelpFilePath(), core::GetLangText(2030), core::GetLangText(2031)});
+    platform::ShowHelp(core::ProgramHelpFile());
 }
 
 void FrmMain::MnuHelpAbout_Click()

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "platform/forms/context_help.h"
 #include "support/record_guard.h"
 #include "support/scripted_msgbox.h"
 #include "support/test_home.h"
@@ -312,6 +313,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.MSFlexGrid1);
         QTest::keyClick(form.MSFlexGrid1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.CommandInput);
+    }
+
+    // F1 opens the help at the topic of the focused control: the editor's by its column, else the
+    // dialog's.
+    void helpFollowsTheColumn()
+    {
+        m_home->writeFile(QFileInfo(core::HelpFilePath()).fileName(), "help");
+        QList<int> topics;
+        const platform::HelpOpener previous =
+            platform::SetHelpOpener([&topics](const QString&, int topic) { return topics << topic, true; });
+        test::ScriptedMsgBox boxes;
+        FrmCommuBook form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.MSFlexGrid1, Qt::Key_F1);
+        QTest::keyClick(form.MSFlexGrid1, Qt::Key_Down);
+        QTest::keyClick(form.Text1, Qt::Key_F1);
+        QTest::keyClick(form.Text1, Qt::Key_Return);
+        QTest::keyClick(form.MSFlexGrid1, Qt::Key_Right);
+        QTest::keyClick(form.Text1, Qt::Key_F1);
+        platform::SetHelpOpener(previous);
+        QCOMPARE(topics, QList<int>({3700, 3702, 3703}));
     }
 
     // A click opens the editor, also on the cell that is already current.
