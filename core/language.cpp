@@ -1,6 +1,6 @@
 #include "core/language.h"
 
-#include "platform/profile.h"
+#include "core/language_cache.h"
 #include "platform/program_folder.h"
 
 namespace zv::core {
@@ -20,12 +20,12 @@ void SelectLanguage(int16_t langIndex)
 {
     LangIndex = langIndex == kChinese ? kChinese : kEnglish;
     LangFilePath = QStringLiteral("\\language\\") + LanguageFileOf(LangIndex);
+    DropLanguageFileCache();
 }
 
 QString GetLangSectionText(const QString& section, const QString& key, int bufferSize)
 {
-    return platform::GetPrivateProfileString(section, key, QString(), bufferSize,
-                                             platform::ProgramPath(LangFilePath));
+    return LanguageFileText(platform::ProgramPath(LangFilePath), section, key, bufferSize);
 }
 
 QString GetLangText(int id)

@@ -13,11 +13,13 @@ extern int16_t LangIndex;
 extern QString LangFileName;  // "english.ini" or "chinese.ini", fixed at start
 extern QString LangFilePath;  // "\language\" and the file of the current language
 
-// Sets LangIndex and LangFilePath for a language (1 or 2; anything else is English).
+// Sets LangIndex and LangFilePath for a language (1 or 2; anything else is English), and drops
+// the parsed language file.
 void SelectLanguage(int16_t langIndex);
 
 // Text of a numeric ID from section "OTHER" of the current language file; the empty text when the
-// file or key is missing. At most 254 characters. Read from the file on every call.
+// file or key is missing. At most 254 characters. Read through the cache of the parsed file
+// (core/language_cache.h), which answers as a read of the file at that moment would.
 QString GetLangText(int id);
 
 // The same lookup in another section ("OPTION", "MSG") by text key, read into a buffer of

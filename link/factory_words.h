@@ -2,8 +2,8 @@
 
 namespace zv::link {
 
-// The two words of the factory test mode, kept here and nowhere else (the simulated radio takes
-// its default factory word from this file too). The README tells bench operators about both.
+// The two words of the factory test mode, kept here and nowhere else in the program (the radio
+// keeps its own copy of the factory word). The README tells bench operators about both.
 
 // The marker phrase: a file "TestData.ini" in the program folder whose text, trailing spaces
 // removed and cut before its first NUL, is exactly this (case counts) opens factory test mode.

@@ -12,9 +12,11 @@
 //      SetTag(control, QStringLiteral("1041")), addMenu(QStringLiteral("1000")),
 //      addAction(QStringLiteral("1006"), ...) (or as the text after an icon),
 //      setToolTip(QStringLiteral("1041"))                            -> OTHER, the number
-// An ID computed at run time (GetLangText(1202 + value)) is not seen; its caller keeps its texts.
+// An ID computed at run time (GetLangText(1202 + value)) is not seen by the scan: its range is
+// declared in tests/core/computed_text_ids.h and asked for as a whole.
 
 #include "core/language.h"
+#include "tests/core/computed_text_ids.h"
 #include "tests/support/test_home.h"
 
 #include <QDir>
@@ -69,9 +71,13 @@ QSet<QString> TextsAskedFor(const QString& source)
     return refs;
 }
 
+// The sources' texts and those of the declared ranges of computed IDs.
 TextRefs ScanSources(int* filesScanned)
 {
     TextRefs refs;
+    for (const test::ComputedTextIds& range : test::kComputedTextIds)
+        for (int id = range.first; id <= range.last; ++id)
+            refs[RefName(QLatin1String(range.section), QString::number(id))].append(QLatin1String(range.askedBy));
     *filesScanned = 0;
     const QDir root(test::SourceFile(QString()));
     for (const char* folder : {"platform", "core", "link", "ui", "print", "app"}) {
@@ -203,6 +209,8 @@ private slots:
         QVERIFY2(files > 0, qPrintable(QStringLiteral("no source found under ") + test::SourceFile(QString())));
         for (const char* ref : {"OTHER/20", "OTHER/21", "OTHER/101", "OTHER/102"})
             QVERIFY2(refs.contains(QLatin1String(ref)), ref);
+        for (const test::ComputedTextIds& range : test::kComputedTextIds)
+            QVERIFY2(range.first <= range.last, range.askedBy);
     }
 
     void everyTextTheCodeAsksForExists_data()

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("settings dialogs") << "ui/settings" << "^(ui/main|ui/channels|ui/fivetone|print|app)/";
         QTest::newRow("5-tone dialogs") << "ui/fivetone" << "^(ui/main|ui/channels|ui/settings|print|app)/";
         QTest::newRow("report") << "print" << "^(ui/main|app)/";
+        // The simulated radio is the other end of the line: it shares no code with the program.
+        QTest::newRow("simulated radio") << "tools/radio-sim" << "^(core|link|ui|print|app)/";
     }
     void foldersIncludeOnlyBelowThem()
     {

@@ -2,8 +2,6 @@
 #include <QByteArray>
 #include <QList>
 
-#include "link/factory_words.h"
-
 namespace zv::sim {
 
 // The frames a radio takes from the programming software:
@@ -22,9 +20,9 @@ struct Frame {
     QByteArray bytes;  // the frame as received
 };
 
-// Seven capital letters that open the radio's factory mode, unless another word is given: the
-// programming software's own factory command word.
-inline constexpr const char* kDefaultFactoryWord = zv::link::kFactoryCommandWord;
+// The seven capital letters that open the radio's factory mode, unless another word is given. The
+// radio keeps its own copy: it is the other end of the line and shares no code with the program.
+inline constexpr char kDefaultFactoryWord[] = "FACTORY";
 
 // True for a word that can stand as the factory command word: 7 capital letters, not "PROGRAM", and
 // not beginning with "R" or "W" (those bytes begin the read and write frames).

@@ -5,8 +5,8 @@
 #include "core/commu_book_file.h"
 #include "core/commu_book_sort.h"
 #include "core/data_file.h"
+#include "core/forms/context_help_file.h"
 #include "core/forms/dialog_captions.h"
-#include "core/forms/program_help.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
 #include "platform/forms/context_help.h"
@@ -110,8 +110,7 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     platform::InstallTextFilter(Text1, platform::kDropClipboardKeys | platform::kAsciiOnly | platform::kSelectAllOnFocus,
                                 [this](char16_t c) { return char16_t(core::BookCellKey(CurBookEditCol, c)); });
     platform::InstallDialogKeys(this);
-    platform::SetHelpContextID(this, kBookHelp);
-    platform::InstallContextHelp(this, core::ProgramHelpFile);
+    core::InstallLanguageHelp(this, kBookHelp);
 
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, &FrmCommuBook::MSFlexGrid1_EnterCell);
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCommuBook::MSFlexGrid1_EnterCell);

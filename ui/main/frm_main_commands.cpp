@@ -1,9 +1,9 @@
 // The commands of the menus, the tool bar and the tree.
 #include "ui/main/frm_main.h"
 
+#include "core/forms/context_help_file.h"
 #include "core/forms/frm_language.h"
 #include "core/forms/frm_model.h"
-#include "core/forms/program_help.h"
 #include "core/language.h"
 #include "link/forms/frm_pass_word.h"
 #include "platform/forms/context_help.h"
@@ -161,7 +161,7 @@ void FrmMain::MnuViewStatusBar_Click()
 
 void FrmMain::MnuHelpContent_Click()
 {
-    platform::ShowHelp(core::ProgramHelpFile());
+    platform::ShowHelp(core::LanguageHelpFile());
 }
 
 void FrmMain::MnuHelpAbout_Click()
