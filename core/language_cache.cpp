@@ -1,8 +1,9 @@
 #include "core/language_cache.h"
 
+#include "platform/profile.h"
+
 #include <QFile>
 #include <QHash>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -13,45 +14,6 @@
 namespace zv::core {
 
 namespace {
-
-// ---- How the profile reader sees a file (platform/profile.cpp reads line by line by the same
-// rules; the language cache tests hold the two answers equal over whole files) ----
-
-// UTF-8, or the legacy single-byte code page when the bytes are no UTF-8; a byte-order mark goes.
-QString DecodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder legacy("windows-1252");
-        text = legacy.isValid() ? legacy(bytes) : QString::fromLatin1(bytes);
-    }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
-
-// The name in a "[name]" line (blanks around it dropped, the "]" optional); null for other lines.
-QString HeaderName(const QString& line)
-{
-    const QString t = line.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return QString();
-    const int close = t.indexOf(QLatin1Char(']'));
-    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
-}
-
-// A value without the blanks around it and without one pair of matching quotes.
-QString ValueText(const QString& raw)
-{
-    const QString value = raw.trimmed();
-    if (value.size() >= 2) {
-        const QChar first = value.front();
-        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
-            return value.mid(1, value.size() - 2);
-    }
-    return value;
-}
 
 bool IsAscii(const QString& text)
 {
@@ -108,7 +70,7 @@ std::vector<Section> Parse(const QString& text)
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        const QString name = HeaderName(line);
+        const QString name = platform::ProfileSectionName(line);
         if (!name.isNull()) {
             sections.push_back({name, {}, {}, true});
             continue;
@@ -116,7 +78,7 @@ std::vector<Section> Parse(const QString& text)
         const int eq = line.indexOf(QLatin1Char('='));
         if (sections.empty() || eq < 0 || line.trimmed().startsWith(QLatin1Char(';')))
             continue;
-        sections.back().Add(line.left(eq).trimmed(), ValueText(line.mid(eq + 1)));
+        sections.back().Add(line.left(eq).trimmed(), platform::ProfileValue(line.mid(eq + 1)));
     }
     return sections;
 }
@@ -155,7 +117,7 @@ struct LanguageFile {
             file.reset();
             return;
         }
-        sections = Parse(DecodeText(file->readAll()));
+        sections = Parse(platform::DecodeProfileText(file->readAll()));
     }
 
     const Entry* Find(const QString& section, const QString& key) const

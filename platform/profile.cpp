@@ -10,26 +10,12 @@ namespace zv::platform {
 
 namespace {
 
-// Profile files are read as UTF-8; a file in the legacy single-byte code page still opens.
-QString DecodeProfile(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder legacy("windows-1252");
-        text = legacy.isValid() ? legacy(bytes) : QString::fromLatin1(bytes);
-    }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
-
 bool ReadLines(const QString& path, QStringList* lines, QString* newline)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString text = DecodeProfile(file.readAll());
+    const QString text = DecodeProfileText(file.readAll());
     *newline = text.contains(QLatin1String("\r\n")) || !text.contains(QLatin1Char('\n'))
                    ? QStringLiteral("\r\n") : QStringLiteral("\n");
     *lines = text.split(QLatin1Char('\n'));
@@ -39,16 +25,6 @@ bool ReadLines(const QString& path, QStringList* lines, QString* newline)
     if (!lines->isEmpty() && lines->last().isEmpty())
         lines->removeLast();
     return true;
-}
-
-// The section name of a "[name]" line, or a null string when the line is no section header.
-QString SectionName(const QString& line)
-{
-    const QString t = line.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return QString();
-    const int close = t.indexOf(QLatin1Char(']'));
-    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
 }
 
 bool KeyOfLine(const QString& line, QString* key, QString* value)
@@ -67,16 +43,6 @@ bool SameName(const QString& a, const QString& b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-QString Unquote(const QString& value)
-{
-    if (value.size() >= 2) {
-        const QChar first = value.front();
-        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
-            return value.mid(1, value.size() - 2);
-    }
-    return value;
-}
-
 }  // namespace
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
@@ -89,7 +55,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     if (ReadLines(path, &lines, &newline)) {
         bool inSection = false;
         for (const QString& line : lines) {
-            const QString name = SectionName(line);
+            const QString name = ProfileSectionName(line);
             if (!name.isNull()) {
                 if (inSection)
                     break;
@@ -98,7 +64,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
             }
             QString k, v;
             if (inSection && KeyOfLine(line, &k, &v) && SameName(k, key)) {
-                result = Unquote(v);
+                result = ProfileValue(v);
                 break;
             }
         }
@@ -119,7 +85,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     int insertAt = -1;  // after the last non-blank line of the section
     bool done = false;
     for (int i = 0; i < lines.size() && !done; ++i) {
-        const QString name = SectionName(lines[i]);
+        const QString name = ProfileSectionName(lines[i]);
         if (!name.isNull()) {
             if (sectionAt >= 0)
                 break;
@@ -155,6 +121,39 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         return false;
     file.write(lines.join(newline).toUtf8() + newline.toUtf8());
     return file.commit();
+}
+
+QString DecodeProfileText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder legacy("windows-1252");
+        text = legacy.isValid() ? legacy(bytes) : QString::fromLatin1(bytes);
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+QString ProfileSectionName(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return QString();
+    const int close = t.indexOf(QLatin1Char(']'));
+    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+}
+
+QString ProfileValue(const QString& rawValue)
+{
+    const QString value = rawValue.trimmed();
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
 }
 
 }  // namespace zv::platform

@@ -17,4 +17,11 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path);
 
+// The reader's rules for one file, shared with readers that parse a whole file at once:
+// the text of the file's bytes (UTF-8, else the legacy single-byte code page; a byte-order mark
+// goes), the name in a "[name]" line (null for any other line) and a value as returned.
+QString DecodeProfileText(const QByteArray& bytes);
+QString ProfileSectionName(const QString& line);
+QString ProfileValue(const QString& rawValue);
+
 }  // namespace zv::platform
