@@ -7,10 +7,17 @@
 #include "link/forms/load_frm_link.h"
 #include "link/test_data.h"
 #include "platform/forms/msgbox_widget.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_commu_book.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
 #include "ui/main/main_window_hooks.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_dtmf.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -39,6 +46,13 @@ int main(int argc, char** argv)
     // information dialogs. The engine's port search and factory steps come with its link dialogs.
     zv::ui::MainHooks().ShowComSet = [] { zv::link::ShowComSetDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowTestData = [] { zv::link::ShowTestDataDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowCHEdit = [](int) { zv::ui::ShowCHEditDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowOption = [] { zv::ui::ShowOptionDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowScan = [] { zv::ui::ShowScanDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowAlert = [] { zv::ui::ShowAlertDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowEMG = [] { zv::ui::ShowEMGDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowCommuBook = [] { zv::ui::ShowCommuBookDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };

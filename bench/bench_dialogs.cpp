@@ -9,11 +9,20 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_commu_book.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_dtmf.h"
+#include "ui/settings/frm_dtmf_special.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
+#include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace zv;
@@ -28,7 +37,16 @@ struct DialogLoad {
 std::vector<DialogLoad> Dialogs()
 {
     return {
-        {"FrmCommuBook", [] { ui::FrmCommuBook dialog; }},
+        {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
+        {"FrmCommuBook", [] { ui::FrmCommuBook form; }},
+        {"FrmOption", [] { ui::FrmOption form; }},
+        {"FrmScan", [] { ui::FrmScan form; }},
+        {"FrmAlert", [] { ui::FrmAlert form; }},
+        {"FrmEMG", [] { ui::FrmEMG form; }},
+        {"FrmDTMF", [] { ui::FrmDTMF form; }},
+        // Over a DTMF dialog loaded once, as the special call opens over it.
+        {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
+        {"Frm2Tone", [] { ui::Frm2Tone form; }},
     };
 }
 

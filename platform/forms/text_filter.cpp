@@ -26,6 +26,9 @@ bool RuleAllows(CharRule rule, QChar c)
     case CharRule::DigitsAndDot: return (code >= '0' && code <= '9') || code == '.';
     case CharRule::HexDigits:
         return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
+    case CharRule::DTMFDigits:
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'D') || (code >= 'a' && code <= 'd')
+            || code == '*' || code == '#';
     case CharRule::NameChars: return code >= 32 && code < 127 && code != '\\' && code != '~';
     }
     return false;
@@ -84,9 +87,13 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn) {
+            // The focus that comes back with the window or after a popup finds the box as it was
+            // left; the first focus, also the one a window gives its box as it opens, selects.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if ((m_options & kSelectAllOnFocus) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            const bool comingBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if ((m_options & kSelectAllOnFocus) && !(comingBack && m_hadFocus))
                 m_box->selectAll();
+            m_hadFocus = true;
             return false;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
@@ -108,6 +115,7 @@ private:
     QLineEdit* m_box;
     int m_options;
     Rule m_rule;
+    bool m_hadFocus = false;
 };
 
 // Filters what an edit adds to the box. QLineEdit asks its validator during every change, before

@@ -22,6 +22,8 @@ enum class CharRule {
     DigitsAndDot,  // "0" to "9" and "."
     HexDigits,     // "0" to "9", "A" to "F", "a" to "f" (with kUpperCase the small ones become capitals)
     NameChars,     // printable characters (space to "}"), but not "\" and "~"
+    DTMFDigits,    // "0" to "9", "A" to "D", "a" to "d", "*" and "#" (with kUpperCase the small
+                   // ones become capitals)
 };
 
 // A rule of the box's own, for a box whose rule can change while it is open (one editor serving

@@ -19,7 +19,14 @@ inline constexpr ComputedTextIds kComputedTextIds[] = {
     {"OTHER", 1702, 1719, "option dialog: label i is 1702 + i, i = 0..17"},
     {"OTHER", 1720, 1724, "option dialog: hidden label i is 1701 + i, i = 19..23"},
     {"OTHER", 1730, 1733, "option dialog: check box j is 1730 + j"},
+    {"OTHER", 1747, 1756, "option dialog: list items from a table of IDs"},
+    {"OTHER", 1761, 1762, "option dialog: list items from a table of IDs"},
+    {"OTHER", 1768, 1770, "option dialog: list items from a table of IDs"},
+    {"OTHER", 1790, 1792, "option dialog: list items from a table of IDs"},
+    {"OTHER", 1794, 1799, "option dialog: list items from a table of IDs"},
+    {"OTHER", 3010, 3011, "option dialog: list items from a table of IDs"},
     // scan dialog
+    {"OTHER", 2402, 2406, "scan dialog: labels 0..6 from a table of IDs"},
     {"OTHER", 2407, 2412, "scan dialog: label i is 2400 + i, i = 7..12"},
     // emergency alarm dialog
     {"OTHER", 2602, 2611, "alarm dialog: label i is 2602 + i"},

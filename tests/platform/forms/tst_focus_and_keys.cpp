@@ -205,6 +205,22 @@ private slots:
         QCOMPARE(d.text1->selectedText(), selected);
     }
 
+    // A window that opens gives its box the focus as one that comes back to the front does; the
+    // first focus selects all the same, so that typing replaces the text the box opened with.
+    void firstFocusSelectsAlsoWhenItComesWithTheWindow()
+    {
+        QLineEdit box(QStringLiteral("145.000"));
+        InstallTextFilter(&box, kSelectAllOnFocus);
+        box.deselect();
+        QFocusEvent opening(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&box, &opening);
+        QCOMPARE(box.selectedText(), QStringLiteral("145.000"));
+        box.deselect();
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&box, &back);
+        QCOMPARE(box.selectedText(), QString());
+    }
+
     // Enter on a control: the focus moves on (over the disabled and the hidden box) or, on a
     // button with the switch off, the button is pressed.
     void enterKey_data()

@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("hex") << CharRule::HexDigits << 0 << "09afAFgG x" << "09afAF";
         QTest::newRow("hex upper") << CharRule::HexDigits << int(kUpperCase) << "0a1f" << "0A1F";
         QTest::newRow("name") << CharRule::NameChars << 0 << QString::fromUtf8("A b\\c~d!}\té") << "A bcd!}";
+        QTest::newRow("dtmf") << CharRule::DTMFDigits << int(kUpperCase) << "09adAD*#eE+ F" << "09ADAD*#";
     }
     void filterText()
     {
@@ -102,6 +103,7 @@ private slots:
             {"hex", CharRule::HexDigits, 0, "", "0aGf9z", "0af9"},
             {"hex upper-cased", CharRule::HexDigits, kUpperCase, "", "0aGf9z", "0AF9"},
             {"name", CharRule::NameChars, 0, "", "N\\o r~éh", "No rh"},
+            {"dtmf upper-cased", CharRule::DTMFDigits, kUpperCase, "", "1a*e#E+d", "1A*#D"},
             {"ascii only", CharRule::Any, kAsciiOnly, "", "a中b", "ab"},
             {"set text stays, digits", CharRule::Digits, 0, "1.5", "2.7", "1.527"},
             {"set text stays, name", CharRule::NameChars, 0, "a~b", "~c", "a~bc"},
