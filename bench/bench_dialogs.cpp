@@ -11,6 +11,9 @@
 #include "core/records/record_defaults.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_commu_book.h"
+#include "ui/fivetone/frm_five_tone.h"
+#include "ui/fivetone/frm_five_tone_def_ts.h"
+#include "ui/fivetone/frm_special.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_dtmf.h"
 #include "ui/settings/frm_dtmf_special.h"
@@ -34,9 +37,21 @@ struct DialogLoad {
     std::function<void()> load;  // constructs the dialog hidden and destroys it again
 };
 
+// The composer's opener: the 5-tone dialog's own ID and grid, here without the dialog.
+class BenchOpener : public fivetone::SpecialCallOpener {
+public:
+    QString OwnIDText() const override { return QStringLiteral("12345"); }
+    int CurrentGridRow() const override { return 1; }
+    void SetPTTIDText(int, const QString&) override {}
+    void SetGridCell(int, int, const QString&) override {}
+};
+
 std::vector<DialogLoad> Dialogs()
 {
     return {
+        {"FrmSpecial", [] { BenchOpener opener; fivetone::FrmSpecial form(opener); }},
+        {"Frm5ToneDefTS", [] { fivetone::Frm5ToneDefTS form; }},
+        {"Frm5Tone", [] { fivetone::Frm5Tone form; }},
         {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
         {"FrmCommuBook", [] { ui::FrmCommuBook form; }},
         {"FrmOption", [] { ui::FrmOption form; }},

@@ -147,6 +147,18 @@ QString GetFiveToneSendCode(const QString& code, const QString& ownID)
     return CheckFiveToneCode(code, ownID) ? AddFiveToneRepeat(code) : MakeFiveToneCode(code, QStringLiteral("X"));
 }
 
+int HexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
 QString ByteToHex(uint8_t value)
 {
     return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));

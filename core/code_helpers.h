@@ -44,6 +44,9 @@ bool CheckFiveToneCode(const QString& code, const QString& ownID);
 // AddFiveToneRepeat of the code when CheckFiveToneCode is true, else MakeFiveToneCode with "X".
 QString GetFiveToneSendCode(const QString& code, const QString& ownID);
 
+// 0..15 for "0".."9", "A".."F", "a".."f"; -1 for anything else.
+int HexDigitValue(QChar c);
+
 // Two upper-case hexadecimal digits: 10 gives "0A", 255 gives "FF".
 QString ByteToHex(uint8_t value);
 

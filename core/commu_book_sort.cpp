@@ -12,14 +12,8 @@ constexpr int kUnexpected = 0xF;    // any character that is not a hexadecimal d
 
 int PlaceValue(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return kUnexpected;
+    const int value = HexDigitValue(c);
+    return value < 0 ? kUnexpected : value;
 }
 
 // The ID field's five places read as one hexadecimal number: spaces count as A, the places after

@@ -5,6 +5,7 @@ namespace zv::core {
 RadioDataType RadioData;
 RadioDataType RadioDataSaved;
 FunDataType FunDataEdit;
+int16_t SpecialCallKind = 0;
 OptionDataType OptionEdit;
 CommuBookType CommuBookEdit;
 CHDataType CHEdit;
@@ -18,6 +19,7 @@ void ResetRecords()
     RadioData = {};
     RadioDataSaved = {};
     FunDataEdit = {};
+    SpecialCallKind = 0;
     OptionEdit = {};
     CommuBookEdit = {};
     CHEdit = {};

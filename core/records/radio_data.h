@@ -13,6 +13,9 @@ namespace zv::core {
 extern RadioDataType RadioData;       // the working configuration
 extern RadioDataType RadioDataSaved;  // its snapshot: as last created, opened, saved or read
 extern FunDataType FunDataEdit;       // edit copy of the 2-tone, 5-tone and special-call dialogs
+// Where the 5-tone special-call composer puts its code: 0 the code list's current row, 1 the PTT-ID
+// code at the start of a transmission, 2 the one at its end. The 5-tone dialog sets it.
+extern int16_t SpecialCallKind;
 extern OptionDataType OptionEdit;     // edit copy of the option dialog
 extern CommuBookType CommuBookEdit;   // edit copy of the communication book dialog, the unit of a book file
 extern CHDataType CHEdit;             // work copy of the channel the channel dialog edits
@@ -28,7 +31,7 @@ extern CHTableType CHDataSaved;  // the snapshot's channels, RadioDataSaved.CHCo
 // it opens the channel dialog; the report's channel section reads it as it stands.
 extern int16_t CurCHNo;
 
-// Every record above back to its all-zero start state, CurCHNo to 0.
+// Every record above back to its all-zero start state, CurCHNo and SpecialCallKind to 0.
 void ResetRecords();
 
 }  // namespace zv::core

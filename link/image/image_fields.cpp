@@ -76,18 +76,6 @@ QString AnsiTextUntil(const Image& image, int address, int maxBytes, bool nulEnd
     return text;
 }
 
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 bool PutDigitPairs(Image& image, int address, const QString& digits, int pairCount)
 {
     for (int i = 0; i < pairCount; ++i) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/code_helpers.h"
 #include "link/image/comm_data.h"
 
 namespace zv::link {
@@ -28,8 +29,7 @@ bool PutAnsiText(Image& image, int address, const QString& text, int width, uint
 // with one NUL instead.
 QString AnsiTextUntil(const Image& image, int address, int maxBytes, bool nulEnds);
 
-// 0..15 for "0".."9", "A".."F", "a".."f"; -1 for anything else.
-int HexDigitValue(QChar c);
+using core::HexDigitValue;  // 0..15 for a hexadecimal digit, -1 for anything else
 // Two digits per byte, first in the high nibble: pairCount bytes from the first 2 * pairCount
 // characters of digits (the caller pads it). False on a character that is not hexadecimal.
 bool PutDigitPairs(Image& image, int address, const QString& digits, int pairCount);

@@ -30,6 +30,9 @@ bool RuleAllows(CharRule rule, QChar c)
         return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'D') || (code >= 'a' && code <= 'd')
             || code == '*' || code == '#';
     case CharRule::NameChars: return code >= 32 && code < 127 && code != '\\' && code != '~';
+    case CharRule::DigitsAndA: return (code >= '0' && code <= '9') || code == 'A' || code == 'a';
+    case CharRule::Alphanumeric:
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
     }
     return false;
 }
@@ -179,6 +182,21 @@ private:
     QPointer<const QValidator> m_next;
 };
 
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit* box, int limit) : QValidator(box), m_box(box), m_limit(limit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        // QLineEdit keeps a text the program sets even when it is refused here.
+        return !m_box->isModified() || input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_box;
+    int m_limit;
+};
+
 void Install(QLineEdit* box, int options, const Rule& rule)
 {
     box->installEventFilter(new TextKeyFilter(box, options, rule));
@@ -207,6 +225,12 @@ void InstallTextFilter(QLineEdit* box, int options, CharRule rule)
 void InstallTextFilter(QLineEdit* box, int options, CharMap map)
 {
     Install(box, options, Rule{CharRule::Any, std::move(map)});
+}
+
+void SetTypingLimit(QLineEdit* box, int limit)
+{
+    box->setMaxLength(32767);
+    box->setValidator(new LengthLimit(box, limit));
 }
 
 // The right click is swallowed, not handed on to the parent; unhooking puts back what the box had.

@@ -22,6 +22,8 @@ enum class CharRule {
     DigitsAndDot,  // "0" to "9" and "."
     HexDigits,     // "0" to "9", "A" to "F", "a" to "f" (with kUpperCase the small ones become capitals)
     NameChars,     // printable characters (space to "}"), but not "\" and "~"
+    DigitsAndA,    // "0" to "9", "A" and "a": a 5-tone calling code, whose only letter is the tone A
+    Alphanumeric,  // "0" to "9", "A" to "Z", "a" to "z"
     DTMFDigits,    // "0" to "9", "A" to "D", "a" to "d", "*" and "#" (with kUpperCase the small
                    // ones become capitals)
 };
@@ -44,6 +46,12 @@ QString FilterText(const QString& text, int options, const CharMap& map);
 // do not set one afterwards. Call once per box.
 void InstallTextFilter(QLineEdit* box, int options, CharRule rule = CharRule::Any);
 void InstallTextFilter(QLineEdit* box, int options, CharMap map);
+
+// Limits what the user types or pastes into a box to limit characters, and leaves a longer text the
+// program sets whole, where QLineEdit's maximum length would cut it (a value from a file is shown
+// as it is, for a check to refuse). A paste that would pass the limit is refused whole. It sits in
+// the validator slot: call it before InstallTextFilter, which asks it after its own rule.
+void SetTypingLimit(QLineEdit* box, int limit);
 
 // The right-button context menu of a text box: hooked boxes have none while their form is open.
 void HookTextMenu(QLineEdit* box);

@@ -22,6 +22,8 @@ private slots:
         QTest::newRow("channel dialogs") << "ui/channels" << "^(ui/main|ui/settings|ui/fivetone|print|app)/";
         QTest::newRow("settings dialogs") << "ui/settings" << "^(ui/main|ui/channels|ui/fivetone|print|app)/";
         QTest::newRow("5-tone dialogs") << "ui/fivetone" << "^(ui/main|ui/channels|ui/settings|print|app)/";
+        QTest::newRow("5-tone rules are headless")
+            << "ui/fivetone/logic" << "^(Q(Widget|Dialog|Label|LineEdit|ComboBox|PushButton)|(platform|core)/forms/|ui/fivetone/frm)";
         QTest::newRow("report") << "print" << "^(ui/main|app)/";
         // The simulated radio is the other end of the line: it shares no code with the program.
         QTest::newRow("simulated radio") << "tools/radio-sim" << "^(core|link|ui|print|app)/";

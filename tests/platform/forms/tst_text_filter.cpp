@@ -67,6 +67,8 @@ private slots:
         QTest::newRow("hex") << CharRule::HexDigits << 0 << "09afAFgG x" << "09afAF";
         QTest::newRow("hex upper") << CharRule::HexDigits << int(kUpperCase) << "0a1f" << "0A1F";
         QTest::newRow("name") << CharRule::NameChars << 0 << QString::fromUtf8("A b\\c~d!}\té") << "A bcd!}";
+        QTest::newRow("digits and A") << CharRule::DigitsAndA << int(kUpperCase) << "1aAbB9 F" << "1AA9";
+        QTest::newRow("alphanumeric") << CharRule::Alphanumeric << int(kUpperCase) << QString::fromUtf8("a1 Z-zé_") << "A1ZZ";
         QTest::newRow("dtmf") << CharRule::DTMFDigits << int(kUpperCase) << "09adAD*#eE+ F" << "09ADAD*#";
     }
     void filterText()
@@ -191,6 +193,22 @@ private slots:
         InstallTextFilter(&box, kUpperCase, CharRule::HexDigits);
         QTest::keyClicks(&box, QStringLiteral("a-bc"));
         QCOMPARE(box.text(), QStringLiteral("AB"));
+    }
+
+    // Typing and pasting stop at the limit; a longer text the program sets stays whole.
+    void typingLimitLeavesSetTextWhole()
+    {
+        QLineEdit box;
+        SetTypingLimit(&box, 3);
+        InstallTextFilter(&box, kUpperCase, CharRule::HexDigits);
+        QTest::keyClicks(&box, QStringLiteral("a1b2"));
+        QCOMPARE(box.text(), QStringLiteral("A1B"));
+        box.clear();
+        box.insert(QStringLiteral("12"));
+        box.insert(QStringLiteral("34"));  // pasted past the limit: refused whole
+        QCOMPARE(box.text(), QStringLiteral("12"));
+        box.setText(QStringLiteral("12345"));
+        QCOMPARE(box.text(), QStringLiteral("12345"));
     }
 
     void hookSwallowsTheMenuAndUnhookRestoresIt()
