@@ -13,6 +13,7 @@
 #include "ui/channels/batch_fun.h"
 #include "ui/channels/frm_ch_batch.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/channels/frm_commu_book.h"
 #include "ui/fivetone/frm_five_tone.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     zv::ui::MainHooks().ShowCHBatch = [] { zv::ui::ShowCHBatchDialog(); };
     zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowPrintList = [] { zv::print::ShowPrintListDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowCommuBook = [] { zv::ui::ShowCommuBookDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 
