@@ -124,10 +124,10 @@ private slots:
         for (const char* how : {"typed", "pasted", "dropped", "input method"}) {
             box.clear();
             digitsOnly = true;
-            Arrive(&box, QLatin1String(how), QString::fromUtf8("1a-é\t2"));
+            zv::test::ArriveText(&box, QLatin1String(how), QString::fromUtf8("1a-é\t2"));
             QCOMPARE(box.text(), QStringLiteral("12"));
             digitsOnly = false;
-            Arrive(&box, QLatin1String(how), QString::fromUtf8("3b-é\t"));
+            zv::test::ArriveText(&box, QLatin1String(how), QString::fromUtf8("3b-é\t"));
             QCOMPARE(box.text(), QStringLiteral("123B"));
         }
         QCOMPARE(FilterText(QStringLiteral("x9y\t"), 0, [](char16_t c) { return c == 'y' ? u'Y' : u'\0'; }),
