@@ -8,6 +8,7 @@
 #include "core/main_window_calls.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "support/new_data.h"
 #include "support/test_home.h"
 #include "ui/settings/frm_two_tone.h"
 
@@ -21,12 +22,7 @@ struct TwoToneState {
 
     explicit TwoToneState(int16_t language = core::kEnglish)
     {
-        core::ResetLanguage();
-        core::SelectLanguage(language);
-        core::ResetRecords();
-        core::ResetChannelTable();
-        core::ResetBand();
-        core::InitFunData();
+        StartWithNewData(language);
         core::MainWindow() = {};
         core::MainWindow().ReShowListByData = [this] { ++redraws; };
     }
