@@ -7,6 +7,9 @@
 #include "link/forms/load_frm_link.h"
 #include "link/test_data.h"
 #include "platform/forms/msgbox_widget.h"
+#include "platform/forms/system_printer.h"
+#include "print/frm_print_list.h"
+#include "print/print_texts.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_commu_book.h"
 #include "ui/fivetone/frm_five_tone.h"
@@ -55,6 +58,7 @@ int main(int argc, char** argv)
     zv::ui::MainHooks().ShowEMG = [] { zv::ui::ShowEMGDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowPrintList = [] { zv::print::ShowPrintListDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowCommuBook = [] { zv::ui::ShowCommuBookDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
@@ -68,6 +72,10 @@ int main(int argc, char** argv)
         zv::link::CheckTestMode();
     };
     steps.ResetCurCHState = [] { zv::ui::ResetGridState(); };
+    steps.InitPrintText = [] {
+        zv::print::InitPrintText();
+        zv::platform::InstallSystemPrinter();  // its QPrinter is made at the first print
+    };
     steps.ShowMainWindow = [] {
         auto* window = new zv::ui::FrmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,8 @@
 #include "core/records/emg_data.h"
 #include "core/records/radio_data.h"
 #include "core/records/record_defaults.h"
+#include "print/frm_print_list.h"
+#include "print/print_texts.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/channels/frm_commu_book.h"
 #include "ui/fivetone/frm_five_tone.h"
@@ -62,6 +64,7 @@ std::vector<DialogLoad> Dialogs()
         // Over a DTMF dialog loaded once, as the special call opens over it.
         {"FrmDTMFSpecial", [dtmf = std::make_shared<ui::FrmDTMF>()] { ui::FrmDTMFSpecial form(dtmf.get()); }},
         {"Frm2Tone", [] { ui::Frm2Tone form; }},
+        {"FrmPrintList", [] { print::FrmPrintList form; }},
     };
 }
 
@@ -78,6 +81,7 @@ int main(int argc, char** argv)
     core::ResetBand();
     core::InitFunData();
     core::InitEMGData();
+    print::InitPrintText();
 
     bool allMet = true;
     for (const DialogLoad& dialog : Dialogs()) {
