@@ -21,6 +21,7 @@
 #include "platform/recording_printer.h"
 #include "print/print_job.h"
 #include "print/print_texts.h"
+#include "ui/settings/two_tone_codes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,9 +81,9 @@ void MakeFullCodeLists()
         fun.DTMF.CodeList[size_t(i)] = {QStringLiteral("%1E0F").arg(i * 1234567).leftJustified(24, QLatin1Char('0')), 16};
     for (int i = 0; i < core::kTwoToneItemCount; ++i) {
         core::TwoToneItemType& item = fun.TwoTone.Items[size_t(i)];
-        item.EmptyFlag = 0;
-        item.Freq1 = uint16_t(3000 + i * 100);
-        item.Freq2 = uint16_t(i % 3 ? 12000 + i * 50 : 0);
+        ui::CommitTwoToneTone(item, ui::kTwoToneToneCol1, QString::number(300 + i * 10));
+        if (i % 3)
+            ui::CommitTwoToneTone(item, ui::kTwoToneToneCol2, QString::number(1200 + i * 5));
         item.Name = QStringLiteral("TT%1").arg(i).leftJustified(core::kTwoToneNameWidth);
     }
     for (int i = 0; i < core::kFiveToneItemCount; ++i) {
