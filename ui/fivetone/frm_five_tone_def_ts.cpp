@@ -64,7 +64,9 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent)
 
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        box->setMaxLength(kBoxMaxLength);
+        // The user types at most six characters; a stored value whose text is longer (-1234.5)
+        // shows whole, so that OK stores it back unchanged.
+        platform::SetTypingLimit(box, kBoxMaxLength);
         Place(box, left, top, kBoxWidth, kBoxHeight);
         platform::InstallTextFilter(box, platform::kDropClipboardKeys | platform::kAsciiOnly | platform::kSelectAllOnFocus,
                                     platform::CharRule::DigitsAndDot);

@@ -196,7 +196,7 @@ void Frm5Tone::MSHFlexGrid1_DblClick()
     const int row = CurrentRow();
     if (row < 1 || CurrentCol() != kCodeColumn || CellText(row, kKindColumn).isEmpty())
         return;
-    // The question of the original program, in both languages.
+    // The question stands in English in both languages.
     if (platform::MsgBox(QStringLiteral("Reset Special Call of this channel,OK or Not?"), platform::vbOKCancel)
         != platform::vbOK)
         return;

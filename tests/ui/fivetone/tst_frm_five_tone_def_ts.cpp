@@ -88,10 +88,12 @@ private slots:
     }
 
     // OK pressed without leaving the box (its access key) repairs that box first; a box never
-    // entered is stored as it showed, even 0.
+    // entered is stored as it showed, even 0, and even a value whose text is longer than a user
+    // may type.
     void okRepairsTheFocusedBoxAndKeepsTheOthers()
     {
         UserTones()[9] = 0;
+        UserTones()[12] = -12345;
         fivetone::Frm5ToneDefTS form;
         QVERIFY(test::ShowActive(form));
         form.Text1[1]->setFocus();
@@ -100,6 +102,8 @@ private slots:
         QCOMPARE(form.Text1[1]->text(), QStringLiteral("288.5"));
         QCOMPARE(UserTones()[1], int16_t(2885));
         QCOMPARE(UserTones()[9], int16_t(0));
+        QCOMPARE(form.Text1[12]->text(), QStringLiteral("-1234.5"));
+        QCOMPARE(UserTones()[12], int16_t(-12345));
         QCOMPARE(UserTones()[0], int16_t(24000));
     }
 
@@ -154,6 +158,8 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("12"));
         box->insert(QStringLiteral("x.5e"));  // pasted
         QCOMPARE(box->text(), QStringLiteral("12.5"));
+        QTest::keyClicks(box, "678");  // six characters at most
+        QCOMPARE(box->text(), QStringLiteral("12.567"));
     }
 };
 
