@@ -1,6 +1,8 @@
-// The printed report to an A4 PDF file in each language: 203 channels with every field varied,
-// the function settings, the embedded information and the alarm. Prints the pages, the file size and
-// the median time of 5 jobs per language. Goal: under 0.3 s a language.
+// The whole printed report to an A4 PDF file in each language: 203 channels with every field varied,
+// every setting section, 16 DTMF codes, 32 2-tone codes, 100 5-tone codes of 40 digits, 128 book
+// entries, the embedded information and the alarm. Prints the pages, the file size and the median
+// time of 5 jobs per language (goal: under 0.5 s a language, a file under 1 MB), and the median of
+// the same job into the recording printer, dialogs and layout without drawing (goal: under 0.1 s).
 //
 //     bench_print_report [data file or ""] [output folder]
 //
@@ -16,8 +18,10 @@
 #include "core/records/record_defaults.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/system_printer.h"
+#include "platform/recording_printer.h"
 #include "print/print_job.h"
 #include "print/print_texts.h"
+#include "ui/settings/two_tone_codes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,6 +73,36 @@ void MakeVariedChannels()
     }
 }
 
+// Every code list and the book full.
+void MakeFullCodeLists()
+{
+    core::FunDataType& fun = core::RadioData.FunData;
+    for (int i = 0; i < core::kDTMFCodeCount; ++i)
+        fun.DTMF.CodeList[size_t(i)] = {QStringLiteral("%1E0F").arg(i * 1234567).leftJustified(24, QLatin1Char('0')), 16};
+    for (int i = 0; i < core::kTwoToneItemCount; ++i) {
+        core::TwoToneItemType& item = fun.TwoTone.Items[size_t(i)];
+        ui::CommitTwoToneTone(item, ui::kTwoToneToneCol1, QString::number(300 + i * 10));
+        if (i % 3)
+            ui::CommitTwoToneTone(item, ui::kTwoToneToneCol2, QString::number(1200 + i * 5));
+        item.Name = QStringLiteral("TT%1").arg(i).leftJustified(core::kTwoToneNameWidth);
+    }
+    for (int i = 0; i < core::kFiveToneItemCount; ++i) {
+        core::FiveToneItemType& item = fun.FiveTone.Items[size_t(i)];
+        item.EmptyFlag = 0;
+        item.CodeLen = uint8_t(core::kFiveToneCodeWidth);
+        item.Code = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')).repeated(20);
+        item.ToneStandard = uint8_t(i % 16);
+        item.ToneTime = uint8_t(30 + i % 71);
+        item.Name = QStringLiteral("FT%1").arg(i).leftJustified(core::kFiveToneNameWidth);
+    }
+    for (int i = 0; i < core::kCommuBookCount; ++i) {
+        core::CommuBookItemType& entry = core::RadioData.CommuBook[size_t(i)];
+        entry.Index = int16_t(i);
+        entry.ID = QStringLiteral("%1").arg(10000 + i);
+        entry.Name = QStringLiteral("USER%1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+}
+
 int PdfPages(const QString& path)
 {
     QFile file(path);
@@ -103,6 +137,7 @@ int main(int argc, char** argv)
         }
     } else {
         MakeVariedChannels();
+        MakeFullCodeLists();
     }
 
     platform::SystemPrinter printer;
@@ -111,8 +146,7 @@ int main(int argc, char** argv)
     platform::SetPrinter(&printer);
     platform::SetModalHook([](QDialog&) { return int(QDialog::Accepted); });  // the print dialog's OK
     print::PrintItemSelected.fill(0);
-    for (int box : {0, 3, 8, 9})
-        print::PrintItemSelected[size_t(box)] = 1;
+    print::PrintItemSelected.fill(1);
 
     bool allMet = true;
     for (int16_t language : {core::kEnglish, core::kChinese}) {
@@ -121,10 +155,22 @@ int main(int argc, char** argv)
         printer.Device().setOutputFileName(path);
         print::PrintSelectedItems();  // the first job also pays for fonts; it is not counted
         const double ms = bench::MedianMs(5, [](int) { print::PrintSelectedItems(); });
-        allMet = allMet && print::PrintOK && ms < 300.0;
-        std::printf("%-8s %3d pages %8lld bytes %8.1f ms (goal < 300 ms)  %s\n",
-                    language == core::kEnglish ? "English" : "Chinese", PdfPages(path), QFileInfo(path).size(), ms,
-                    qPrintable(path));
+        const qint64 bytes = QFileInfo(path).size();
+        allMet = allMet && print::PrintOK && ms < 500.0 && bytes < 1024 * 1024;
+        std::printf("%-8s %3d pages %8lld bytes %8.1f ms (goal < 500 ms, < 1 MB)  %s\n",
+                    language == core::kEnglish ? "English" : "Chinese", PdfPages(path), bytes, ms, qPrintable(path));
     }
+
+    platform::RecordingPrinter recorder;
+    platform::SetPrinter(&recorder);
+    core::SelectLanguage(core::kEnglish);
+    const double recordMs = bench::MedianMs(5, [&](int) {
+        recorder.Prints.clear();
+        recorder.NewPages = 0;
+        print::PrintSelectedItems();
+    });
+    allMet = allMet && print::PrintOK && recordMs < 100.0;
+    std::printf("%-8s %3d pages %8.1f ms (goal < 100 ms)  recording printer\n", "English", recorder.NewPages, recordMs);
+    platform::SetPrinter(nullptr);
     return allMet ? 0 : 1;
 }

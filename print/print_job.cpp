@@ -17,6 +17,10 @@ const std::vector<ReportSection>& ReportSections()
     static const std::vector<ReportSection> sections = {
         {0, Prt_UHFChannel},
         {3, Prt_Option},
+        {4, Prt_DTMF},
+        {5, Prt_2Tone},
+        {6, Prt_5Tone},
+        {7, Prt_CommBook},
         {8, Prt_EMG},
         {9, Prt_Alert},
     };

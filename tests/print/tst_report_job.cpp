@@ -57,6 +57,46 @@ private slots:
         QCOMPARE(fixture.printer->NewPages, titles.size());
         QCOMPARE(guard.Changed(), QString());
     }
+
+    void everyBoxPrintsTheWholeReport_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(core::kEnglish);
+        QTest::newRow("Chinese") << int(core::kChinese);
+    }
+    void everyBoxPrintsTheWholeReport()
+    {
+        QFETCH(int, language);
+        test::ReportFixture fixture{int16_t(language)};
+        test::AddChannel(1);
+        core::RadioData.FunData.DTMF.GroupCode = 255;  // repaired by the dialog's display only
+        core::RadioData.FunData.DTMF.PauseTime = 3;
+        test::RecordGuard guard;
+
+        fixture.PrintBoxes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+
+        QVERIFY(print::PrintOK);
+        const auto option = [](const char* key) {
+            return core::GetLangSectionText(QStringLiteral("OPTION"), QString::fromLatin1(key));
+        };
+        const QStringList titles = {core::GetLangText(3009),
+                                    core::GetLangText(1701),
+                                    QStringLiteral("DTMF"),
+                                    option("60051"),
+                                    option("60052"),
+                                    print::PrintText(print::PrintTextTable.PrtCommBookText),
+                                    print::PrintText(print::PrintTextTable.PrtEmbeddedText),
+                                    core::GetLangText(2600)};
+        for (const QString& title : titles)
+            QVERIFY(!title.isEmpty());
+        QCOMPARE(fixture.PageTitles(), titles);
+        QList<int> pages;
+        for (int n = 1; n <= titles.size(); ++n)
+            pages.append(n);
+        QCOMPARE(fixture.Footers(), pages);
+        QCOMPARE(fixture.printer->NewPages, titles.size());
+        QCOMPARE(guard.Changed(), QString());
+    }
 };
 
 QTEST_MAIN(TestReportJob)
