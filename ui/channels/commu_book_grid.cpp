@@ -1,5 +1,7 @@
 #include "ui/channels/commu_book_grid.h"
 
+#include "platform/forms/cell_editor_keys.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -127,19 +129,8 @@ QRect CommuBookGrid::CellRect(int row, int col) const
 
 void CommuBookGrid::keyPressEvent(QKeyEvent* event)
 {
-    // A key that the cell editor left unused (Up in a one-line box) comes on to the grid; it must
-    // not move the current cell behind the editor's back. Esc and the like go on to the dialog.
-    if (const QWidget* focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus)) {
-        switch (event->key()) {
-        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
-        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-            event->accept();
-            break;
-        default:
-            event->ignore();
-        }
+    if (platform::HandleKeyFromCellEditor(this, event))
         return;
-    }
     QTableWidget::keyPressEvent(event);
 }
 
