@@ -31,6 +31,8 @@ constexpr int kListWidth = 1335;     // the field lists end before the tone and 
 constexpr int kWideListWidth = 2535; // rows with nothing to their right reach as far as those lists
 constexpr int kSideListWidth = 1095; // the tone and code lists end before the invert boxes at 4800
 constexpr int kCheckWidth = 2160;
+constexpr int kCheckHeight = 240;  // the check boxes right of the fields stand one every 360 twips and end
+                                    // where the reverse/talkaround frame begins
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kFormWidth = 7335;
@@ -163,9 +165,9 @@ void FrmCHEdit::PlaceControls()
     Place(Check2[0], 4800, 2580, kCheckWidth - 300);
     Place(Check2[1], 4800, 2940, kCheckWidth - 300);
 
-    Place(Check1, 5040, 600, kCheckWidth);
-    Place(Check5, 5040, 960, kCheckWidth);
-    Place(Check6, 5040, 1320, kCheckWidth);
+    Place(Check1, 5040, 600, kCheckWidth, kCheckHeight);
+    Place(Check5, 5040, 960, kCheckWidth, kCheckHeight);
+    Place(Check6, 5040, 1320, kCheckWidth, kCheckHeight);
     Place(Frame1, 4920, 1560, kCheckWidth + 120, 840);
     Place(Check4[0], 120, 150, kCheckWidth - 240);
     Place(Check4[1], 120, 480, kCheckWidth - 240);

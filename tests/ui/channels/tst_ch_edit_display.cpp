@@ -9,6 +9,7 @@
 #include "support/scripted_msgbox.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -218,6 +219,37 @@ private slots:
         for (int i = 0; i <= 10; ++i)
             QVERIFY(form.Combo1[size_t(i)]->isEnabledTo(&form));
         QVERIFY(form.Text1[10]->isEnabledTo(&form) && form.Check4[0]->isEnabledTo(&form));
+    }
+
+    // Every control that shows, with the tone and code lists out, stands clear of the others and
+    // of the window's edges, in both languages.
+    void noControlOverlapsAnother_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(core::kEnglish);
+        QTest::newRow("Chinese") << int(core::kChinese);
+    }
+    void noControlOverlapsAnother()
+    {
+        QFETCH(int, language);
+        test::CHEditFixture data{int16_t(language)};
+        core::CHDataType& ch = data.AddChannel(3);
+        ch.De_CTC_Type = 2;
+        ch.En_CTC_Type = 2;
+        ch.OptSignal = 1;
+        ui::FrmCHEdit form;
+        for (const QWidget* parent : std::initializer_list<const QWidget*>{&form, form.Frame1}) {
+            QList<const QWidget*> shown;
+            for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden() && !w->objectName().isEmpty())
+                    shown << w;
+            for (const QWidget* w : shown) {
+                QVERIFY2(parent->rect().contains(w->geometry()), qPrintable(w->objectName()));
+                for (const QWidget* other : shown)
+                    QVERIFY2(w == other || !w->geometry().intersects(other->geometry()),
+                             qPrintable(w->objectName() + " / " + other->objectName()));
+            }
+        }
     }
 
     void dcsListsHoldEveryCodeInOctal()
