@@ -11,6 +11,7 @@
 #include "print/frm_print_list.h"
 #include "print/print_texts.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/channels/frm_commu_book.h"
 #include "ui/fivetone/frm_five_tone.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/grid_state.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     zv::ui::MainHooks().ShowDTMF = [] { zv::ui::ShowDTMFDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().Show2Tone = [] { zv::ui::Show2ToneDialog(QApplication::activeWindow()); };
     zv::ui::MainHooks().ShowPrintList = [] { zv::print::ShowPrintListDialog(QApplication::activeWindow()); };
+    zv::ui::MainHooks().ShowCommuBook = [] { zv::ui::ShowCommuBookDialog(QApplication::activeWindow()); };
 
     zv::core::DataHooks().ClearRadioStatus = [] { zv::link::ClearRadioStatus(); };
 

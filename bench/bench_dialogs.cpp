@@ -12,6 +12,7 @@
 #include "print/frm_print_list.h"
 #include "print/print_texts.h"
 #include "ui/channels/frm_ch_edit.h"
+#include "ui/channels/frm_commu_book.h"
 #include "ui/fivetone/frm_five_tone.h"
 #include "ui/fivetone/frm_five_tone_def_ts.h"
 #include "ui/fivetone/frm_special.h"
@@ -54,6 +55,7 @@ std::vector<DialogLoad> Dialogs()
         {"Frm5ToneDefTS", [] { fivetone::Frm5ToneDefTS form; }},
         {"Frm5Tone", [] { fivetone::Frm5Tone form; }},
         {"FrmCHEdit", [] { ui::FrmCHEdit form; }},
+        {"FrmCommuBook", [] { ui::FrmCommuBook form; }},
         {"FrmOption", [] { ui::FrmOption form; }},
         {"FrmScan", [] { ui::FrmScan form; }},
         {"FrmAlert", [] { ui::FrmAlert form; }},

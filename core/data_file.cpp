@@ -35,12 +35,12 @@ void Run(const std::function<void()>& hook)
         hook();
 }
 
+}  // namespace
+
 void ShowFileError()
 {
     platform::MsgBox(MsgFileError[LangIndex == kChinese ? kChinese : kEnglish], platform::vbOKOnly);
 }
-
-}  // namespace
 
 void NewData()
 {

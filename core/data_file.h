@@ -32,6 +32,9 @@ bool SaveDataFile();  // under DataFileName
 bool OpenDataFile(const QString& path);
 bool OpenDataFile();  // DataFileName
 
+// "file error." in the current language, with an OK button.
+void ShowFileError();
+
 // The file names as at start.
 void ResetDataFile();
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
+#include <optional>
 
 namespace zv::platform {
 
@@ -36,11 +37,37 @@ bool RuleAllows(CharRule rule, QChar c)
     return false;
 }
 
-bool Allowed(QChar c, int options, CharRule rule)
+// A box's rule: one of the named ones, or a map of the box's own.
+struct Rule {
+    CharRule named = CharRule::Any;
+    CharMap map;
+};
+
+// What a character becomes in the box; no value when it is refused.
+std::optional<QChar> Apply(const Rule& rule, QChar c, int options)
 {
     if ((options & kAsciiOnly) && c.unicode() > 127)
-        return false;
-    return RuleAllows(rule, c);
+        return std::nullopt;
+    QChar kept = c;
+    if (rule.map) {
+        const char16_t mapped = IsControlChar(c) ? 0 : rule.map(c.unicode());
+        if (mapped == 0)
+            return std::nullopt;
+        kept = QChar(mapped);
+    } else if (!RuleAllows(rule.named, c)) {
+        return std::nullopt;
+    }
+    return (options & kUpperCase) ? kept.toUpper() : kept;
+}
+
+QString Filter(const QString& text, int options, const Rule& rule)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (const std::optional<QChar> kept = Apply(rule, c, options))
+            out += *kept;
+    return out;
 }
 
 bool IsClipboardKey(const QKeyEvent* key)
@@ -54,7 +81,8 @@ bool IsClipboardKey(const QKeyEvent* key)
 // Refuses keys before they reach the box, and selects the text on focus.
 class TextKeyFilter : public QObject {
 public:
-    TextKeyFilter(QLineEdit* box, int options, CharRule rule) : QObject(box), m_box(box), m_options(options), m_rule(rule)
+    TextKeyFilter(QLineEdit* box, int options, Rule rule)
+        : QObject(box), m_box(box), m_options(options), m_rule(std::move(rule))
     {
     }
 
@@ -81,7 +109,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         for (const QChar c : key->text())
-            if (!IsControlChar(c) && !Allowed(c, m_options, m_rule))
+            if (!IsControlChar(c) && !Apply(m_rule, c, m_options))
                 return true;
         return false;
     }
@@ -89,7 +117,7 @@ protected:
 private:
     QLineEdit* m_box;
     int m_options;
-    CharRule m_rule;
+    Rule m_rule;
     bool m_hadFocus = false;
 };
 
@@ -99,8 +127,8 @@ private:
 // nothing.
 class ArrivingTextFilter : public QValidator {
 public:
-    ArrivingTextFilter(QLineEdit* box, int options, CharRule rule)
-        : QValidator(box), m_box(box), m_options(options), m_rule(rule), m_before(box->text()),
+    ArrivingTextFilter(QLineEdit* box, int options, Rule rule)
+        : QValidator(box), m_box(box), m_options(options), m_rule(std::move(rule)), m_before(box->text()),
           m_next(box->validator())
     {
         connect(box, &QLineEdit::textChanged, this, [this] { m_before = m_box->text(); });
@@ -137,7 +165,7 @@ private:
         if (addedLength <= 0)
             return;
         const QString added = input.mid(head, addedLength);
-        const QString kept = FilterText(added, m_options, m_rule);
+        const QString kept = Filter(added, m_options, m_rule);
         if (kept == added)
             return;
         input.replace(head, addedLength, kept);
@@ -149,7 +177,7 @@ private:
 
     QLineEdit* m_box;
     int m_options;
-    CharRule m_rule;
+    Rule m_rule;
     QString m_before;
     QPointer<const QValidator> m_next;
 };
@@ -169,32 +197,40 @@ private:
     int m_limit;
 };
 
-}  // namespace
-
-void SetTypingLimit(QLineEdit* box, int limit)
-{
-    box->setMaxLength(32767);
-    box->setValidator(new LengthLimit(box, limit));
-}
-
-QString FilterText(const QString& text, int options, CharRule rule)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (!Allowed(c, options, rule))
-            continue;
-        out += (options & kUpperCase) ? c.toUpper() : c;
-    }
-    return out;
-}
-
-void InstallTextFilter(QLineEdit* box, int options, CharRule rule)
+void Install(QLineEdit* box, int options, const Rule& rule)
 {
     box->installEventFilter(new TextKeyFilter(box, options, rule));
     if (options & kDropClipboardKeys)
         box->setDragEnabled(false);
     box->setValidator(new ArrivingTextFilter(box, options, rule));
+}
+
+}  // namespace
+
+QString FilterText(const QString& text, int options, CharRule rule)
+{
+    return Filter(text, options, Rule{rule, {}});
+}
+
+QString FilterText(const QString& text, int options, const CharMap& map)
+{
+    return Filter(text, options, Rule{CharRule::Any, map});
+}
+
+void InstallTextFilter(QLineEdit* box, int options, CharRule rule)
+{
+    Install(box, options, Rule{rule, {}});
+}
+
+void InstallTextFilter(QLineEdit* box, int options, CharMap map)
+{
+    Install(box, options, Rule{CharRule::Any, std::move(map)});
+}
+
+void SetTypingLimit(QLineEdit* box, int limit)
+{
+    box->setMaxLength(32767);
+    box->setValidator(new LengthLimit(box, limit));
 }
 
 // The right click is swallowed, not handed on to the parent; unhooking puts back what the box had.

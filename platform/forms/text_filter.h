@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -27,8 +28,15 @@ enum class CharRule {
                    // ones become capitals)
 };
 
+// A rule of the box's own, for a box whose rule can change while it is open (one editor serving
+// columns of different rules): the character a typed or arriving printable character becomes, or 0
+// to refuse it. It is asked anew for every character; control characters are always refused in
+// arriving text and left to the box when typed.
+using CharMap = std::function<char16_t(char16_t)>;
+
 // What a filtered box keeps of a text: refused characters removed, letters upper-cased.
 QString FilterText(const QString& text, int options, CharRule rule = CharRule::Any);
+QString FilterText(const QString& text, int options, const CharMap& map);
 
 // Filters a text box. A refused key does nothing (a selection stays); text that arrives without a
 // key (paste, drag-and-drop, an input method, QLineEdit::insert) keeps only what the filter lets
@@ -37,6 +45,7 @@ QString FilterText(const QString& text, int options, CharRule rule = CharRule::A
 // The filter sits in the box's validator slot: a validator set before is asked after the filter;
 // do not set one afterwards. Call once per box.
 void InstallTextFilter(QLineEdit* box, int options, CharRule rule = CharRule::Any);
+void InstallTextFilter(QLineEdit* box, int options, CharMap map);
 
 // Limits what the user types or pastes into a box to limit characters, and leaves a longer text the
 // program sets whole, where QLineEdit's maximum length would cut it (a value from a file is shown

@@ -143,6 +143,31 @@ private slots:
         QVERIFY(box.isModified());
     }
 
+    // A map of the box's own is asked for every character, so its rule can change while the box is
+    // open; what it maps a character to is what the box gets, however the character arrives.
+    void mapOfTheBoxsOwn()
+    {
+        bool digitsOnly = true;
+        QLineEdit box;
+        box.resize(200, 24);
+        InstallTextFilter(&box, kAsciiOnly, [&digitsOnly](char16_t c) -> char16_t {
+            if (c >= '0' && c <= '9')
+                return c;
+            return !digitsOnly && c >= 'a' && c <= 'z' ? char16_t(c - 'a' + 'A') : 0;
+        });
+        for (const char* how : {"typed", "pasted", "dropped", "input method"}) {
+            box.clear();
+            digitsOnly = true;
+            Arrive(&box, QLatin1String(how), QString::fromUtf8("1a-é\t2"));
+            QCOMPARE(box.text(), QStringLiteral("12"));
+            digitsOnly = false;
+            Arrive(&box, QLatin1String(how), QString::fromUtf8("3b-é\t"));
+            QCOMPARE(box.text(), QStringLiteral("123B"));
+        }
+        QCOMPARE(FilterText(QStringLiteral("x9y\t"), 0, [](char16_t c) { return c == 'y' ? u'Y' : u'\0'; }),
+                 QStringLiteral("Y"));
+    }
+
     void refusedKeyKeepsTheSelectionAndClipboardKeysDoNothing()
     {
         QLineEdit box;

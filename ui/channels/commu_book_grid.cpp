@@ -1,0 +1,160 @@
+#include "ui/channels/commu_book_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace zv::ui {
+
+CommuBookGrid::CommuBookGrid(QWidget* parent) : QTableWidget(kRows - 1, kCols - 1, parent), m_corner(new QLabel(this))
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setDragEnabled(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            if (row == 0 && col == 0)
+                continue;
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(Qt::AlignCenter);
+            if (row == 0)
+                setHorizontalHeaderItem(col - 1, item);
+            else if (col == 0)
+                setVerticalHeaderItem(row - 1, item);
+            else
+                setItem(row - 1, col - 1, item);
+        }
+    }
+    m_corner->setObjectName(QStringLiteral("GridCorner"));
+    m_corner->setAlignment(Qt::AlignCenter);
+}
+
+QTableWidgetItem* CommuBookGrid::Item(int row, int col) const
+{
+    if (row < 0 || row >= kRows || col < 0 || col >= kCols || (row == 0 && col == 0))
+        return nullptr;
+    if (row == 0)
+        return horizontalHeaderItem(col - 1);
+    if (col == 0)
+        return verticalHeaderItem(row - 1);
+    return item(row - 1, col - 1);
+}
+
+QString CommuBookGrid::TextMatrix(int row, int col) const
+{
+    if (row == 0 && col == 0)
+        return m_corner->text();
+    const QTableWidgetItem* cell = Item(row, col);
+    return cell ? cell->text() : QString();
+}
+
+void CommuBookGrid::SetTextMatrix(int row, int col, const QString& text)
+{
+    if (row == 0 && col == 0)
+        m_corner->setText(text);
+    else if (QTableWidgetItem* cell = Item(row, col))
+        cell->setText(text);
+}
+
+void CommuBookGrid::SetCellForeColor(int row, int col, const QColor& colour)
+{
+    if (row == 0 && col == 0) {
+        QPalette palette = m_corner->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        m_corner->setPalette(palette);
+    } else if (QTableWidgetItem* cell = Item(row, col)) {
+        cell->setForeground(colour);
+    }
+}
+
+QColor CommuBookGrid::CellForeColor(int row, int col) const
+{
+    if (row == 0 && col == 0)
+        return m_corner->palette().color(QPalette::WindowText);
+    const QTableWidgetItem* cell = Item(row, col);
+    return cell ? cell->foreground().color() : QColor();
+}
+
+void CommuBookGrid::SetColWidth(int col, int pixels)
+{
+    if (col == 0)
+        verticalHeader()->setFixedWidth(pixels);
+    else
+        setColumnWidth(col - 1, pixels);
+}
+
+int CommuBookGrid::ColWidth(int col) const
+{
+    return col == 0 ? verticalHeader()->width() : columnWidth(col - 1);
+}
+
+int CommuBookGrid::Row() const
+{
+    return currentRow() + 1;
+}
+
+int CommuBookGrid::Col() const
+{
+    return currentColumn() + 1;
+}
+
+void CommuBookGrid::SetCell(int row, int col)
+{
+    setCurrentCell(row - 1, col - 1);
+}
+
+QRect CommuBookGrid::CellRect(int row, int col) const
+{
+    return visualRect(model()->index(row - 1, col - 1));
+}
+
+void CommuBookGrid::keyPressEvent(QKeyEvent* event)
+{
+    // A key that the cell editor left unused (Up in a one-line box) comes on to the grid; it must
+    // not move the current cell behind the editor's back. Esc and the like go on to the dialog.
+    if (const QWidget* focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus)) {
+        switch (event->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+            event->accept();
+            break;
+        default:
+            event->ignore();
+        }
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void CommuBookGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    emit CellsMoved();
+}
+
+void CommuBookGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    m_corner->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
+    m_corner->raise();
+    emit CellsMoved();
+}
+
+}  // namespace zv::ui
