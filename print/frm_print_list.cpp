@@ -10,6 +10,7 @@
 #include "print/print_texts.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace zv::print {
@@ -106,6 +107,16 @@ void FrmPrintList::ShowByLanguage()
     CommandClrAll->setText(PrintText(t.PrtClearAllText));
     CommandSet->setText(PrintText(t.PrtSetText));
     SetPrintOKCancelCaption(this);
+}
+
+void FrmPrintList::keyPressEvent(QKeyEvent* event)
+{
+    // The form has no cancel button, so Esc is not Cancel; closing the window still is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmPrintList::SetAllBoxes(bool ticked)

@@ -60,7 +60,7 @@ private slots:
         QVERIFY(!form.Command1->autoDefault() && !form.Command2->autoDefault());
     }
 
-    void tabOrderStartsOnSet()
+    void tabOrderStartsOnSetAndEscDoesNothing()
     {
         test::ReportFixture fixture;
         print::FrmPrintList form;
@@ -79,6 +79,11 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
         }
+        // No cancel button: Esc leaves the chooser open, on any control.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(form.CommandSet, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
     }
 
     void noSectionTickedWarnsAndStays_data()
