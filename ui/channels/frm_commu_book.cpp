@@ -123,6 +123,13 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     Form_Load();
 }
 
+// The grid outlives this part of the dialog while the dialog deletes its children, and it still
+// reports scrolls and cell changes then: they must not reach handlers of a dialog half torn down.
+FrmCommuBook::~FrmCommuBook()
+{
+    MSFlexGrid1->disconnect(this);
+}
+
 void FrmCommuBook::Form_Load()
 {
     m_loaded = false;

@@ -26,6 +26,7 @@ class FrmCommuBook : public QDialog {
     Q_OBJECT
 public:
     explicit FrmCommuBook(QWidget* parent = nullptr);
+    ~FrmCommuBook() override;
 
     // The cell whose value the editor holds: row 1..128 (entry row - 1), column 1 (ID) or 2
     // (name); both 0 while no cell is being edited.
