@@ -71,4 +71,9 @@ bool IsControlVisible(const QWidget* control)
     return control && !control->isHidden();
 }
 
+QString IndexedName(const char* base, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
+}
+
 }  // namespace zv::platform

@@ -5,6 +5,7 @@
 #include "core/frequency_units.h"
 #include "core/language.h"
 #include "core/value_lists.h"
+#include "platform/forms/form_controls.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
@@ -59,19 +60,15 @@ QString Text(int id)
     return core::GetLangText(id);
 }
 
-template <typename W>
-W* Named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using platform::IndexedName;
+using platform::Named;
 
 // A control array: object names "Name_0", "Name_1", ...
 template <typename W, size_t N>
 void MakeArray(std::array<W*, N>& controls, QWidget* parent, const char* name)
 {
     for (size_t i = 0; i < N; ++i)
-        controls[i] = Named(new W(parent), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        controls[i] = Named(new W(parent), IndexedName(name, int(i)));
 }
 
 // Room for the given number of digits, whatever the language's font.

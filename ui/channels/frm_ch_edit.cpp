@@ -4,6 +4,7 @@
 #include "core/records/channel_record.h"
 #include "core/value_lists.h"
 #include "platform/forms/dialog_behaviour.h"
+#include "platform/forms/form_controls.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
@@ -45,17 +46,8 @@ void Place(QWidget* control, int left, int top, int width, int height = kRowHeig
     control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-QString IndexedName(const char* name, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
-template <typename T>
-T* Named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+using platform::IndexedName;
+using platform::Named;
 
 QComboBox* MakeList(QWidget* parent, const QString& name)
 {

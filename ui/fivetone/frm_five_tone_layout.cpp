@@ -1,6 +1,7 @@
 // The controls of the 5-tone dialog and where they stand (twips, as the form was designed).
 #include "ui/fivetone/frm_five_tone.h"
 
+#include "platform/forms/form_controls.h"
 #include "platform/forms/list_controls.h"
 #include "platform/twips.h"
 
@@ -31,12 +32,7 @@ void Place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-template <typename T>
-T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using platform::Named;
 
 QComboBox* NewList(QWidget* parent, const QString& name)
 {

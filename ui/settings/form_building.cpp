@@ -12,11 +12,6 @@
 
 namespace zv::ui {
 
-QString IndexedName(const char* base, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
-}
-
 QLabel* NewRightLabel(QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/forms/form_controls.h"
+
 class QComboBox;
 class QDialog;
 class QGridLayout;
@@ -11,10 +13,9 @@ class QWidget;
 
 namespace zv::ui {
 
-// The pieces the option, scan, alarm and information dialogs are built from.
+using platform::IndexedName;
 
-// The object name of a control in an array: ("Combo1", 3) gives "Combo1_3".
-QString IndexedName(const char* base, int index);
+// The pieces the option, scan, alarm and information dialogs are built from.
 
 // A label that ends at its right edge, beside the control on its right.
 QLabel* NewRightLabel(QWidget* parent, const QString& name);
