@@ -28,11 +28,7 @@ QString& RefusingFolder()
 // all its unsaved work with it; ignored, such a write fails with EFBIG like any failed write.
 void IgnoreFileSizeSignal()
 {
-    static const bool ignored = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    Q_UNUSED(ignored);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 QByteArray Native(const QString& path)

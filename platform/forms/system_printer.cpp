@@ -156,16 +156,8 @@ void SystemPrinter::Render()
         RenderPdfFile();
         return;
     }
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw PrinterError(PrinterProblem(device).toStdString());
-    try {
-        Paint(painter, device, device.resolution());
-    } catch (...) {
-        painter.end();
-        throw;
-    }
-    if (!painter.end() || device.printerState() == QPrinter::Error)
+    PaintOn(device, device.resolution(), PrinterProblem(device));
+    if (device.printerState() == QPrinter::Error)
         throw PrinterError(PrinterProblem(device).toStdString());
 }
 
@@ -181,21 +173,26 @@ void SystemPrinter::RenderPdfFile()
         writer.setCreator(device.creator());
         writer.setResolution(device.resolution());
         writer.setPageLayout(device.pageLayout());
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw PrinterError("The PDF document could not be started.");
-        try {
-            Paint(painter, writer, writer.resolution());
-        } catch (...) {
-            painter.end();
-            throw;
-        }
-        if (!painter.end())
-            throw PrinterError("The PDF document could not be finished.");
+        PaintOn(writer, writer.resolution(), QStringLiteral("The PDF document could not be made."));
     }
     QString error;
     if (!ReplaceFile(device.outputFileName(), pdf.data(), &error))
         throw PrinterError(error.toStdString());
+}
+
+void SystemPrinter::PaintOn(QPagedPaintDevice& target, int resolution, const QString& problem) const
+{
+    QPainter painter;
+    if (!painter.begin(&target))
+        throw PrinterError(problem.toStdString());
+    try {
+        Paint(painter, target, resolution);
+    } catch (...) {
+        painter.end();
+        throw;
+    }
+    if (!painter.end())
+        throw PrinterError(problem.toStdString());
 }
 
 void SystemPrinter::Paint(QPainter& painter, QPagedPaintDevice& target, int resolution) const

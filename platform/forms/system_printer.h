@@ -60,6 +60,9 @@ private:
     const Metrics& CurrentMetrics() const;
     void Render();
     void RenderPdfFile();
+    // Paints the document on the device; one that cannot start, take a page or end it fails with
+    // the problem given.
+    void PaintOn(QPagedPaintDevice& target, int resolution, const QString& problem) const;
     void Paint(QPainter& painter, QPagedPaintDevice& target, int resolution) const;
 
     mutable std::unique_ptr<QPrinter> m_device;

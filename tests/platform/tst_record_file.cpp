@@ -1,6 +1,7 @@
 #include "platform/byte_codec.h"
 #include "platform/record_file.h"
 #include "platform/whole_file.h"
+#include "support/size_limited_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,18 @@ private slots:
         QCOMPARE(st.st_mode & 07777, mode_t(0640));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  (QStringList{"link.bin", "target.bin"}));
+    }
+
+    // Past the process's file-size limit a write fails like any failed write: the signal the
+    // system sends with it does not end the program.
+    void aWritePastTheSizeLimitFailsAndTheProgramGoesOn()
+    {
+        const QString file = path("limited.bin");
+        const std::optional<QByteArray> report = zv::test::RunInChild(
+            10, [&] { return WriteRecords(file, 4, QByteArray(16, 'x')) ? QByteArray("written") : QByteArray("failed"); },
+            zv::test::SizeSignal::Default);
+        QCOMPARE(report.value_or("ended by a signal"), QByteArray("failed"));
+        QVERIFY(!QFile::exists(file));
     }
 
     void readNeverCreates()

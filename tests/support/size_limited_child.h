@@ -21,11 +21,16 @@ namespace zv::test {
 
 inline constexpr qint64 kNoSizeLimit = -1;
 
+// What the child does with SIGXFSZ: ignore it, or leave it at its default (which ends the process)
+// for the program under test to deal with.
+enum class SizeSignal { Ignored, Default };
+
 // Runs work in a forked child with files limited to sizeLimit bytes (kNoSizeLimit: as the test
 // runs) and returns the text work gave back; no value when the child did not end normally. The
 // child leaves through _exit, so that nothing of the test process (its temporary folders, its log)
 // is touched, and it must not use the test macros: what it finds goes into the text.
-inline std::optional<QByteArray> RunInChild(qint64 sizeLimit, const std::function<QByteArray()>& work)
+inline std::optional<QByteArray> RunInChild(qint64 sizeLimit, const std::function<QByteArray()>& work,
+                                            SizeSignal sizeSignal = SizeSignal::Ignored)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -40,7 +45,7 @@ inline std::optional<QByteArray> RunInChild(qint64 sizeLimit, const std::functio
     }
     if (pid == 0) {
         ::close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, sizeSignal == SizeSignal::Ignored ? SIG_IGN : SIG_DFL);
         if (sizeLimit >= 0) {
             const rlimit limit{rlim_t(sizeLimit), rlim_t(sizeLimit)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
