@@ -67,13 +67,17 @@ bool SaveDataFile(const QString& path)
     data.BandCode = BandCode;
     const int count = std::clamp<int>(data.CHCount, 0, kCHTableSize);
     data.CHCount = int16_t(count);
-    bool written = WriteDataFilePair(path, data, std::span<const CHDataType>(CHData.data(), count));
-    if (written && InTestMode() && DataHooks().SaveTestDataByDataFile)
-        written = DataHooks().SaveTestDataByDataFile(path);
+    // In factory test mode the ".ted" file goes with the pair: the three change together or not at all.
+    std::vector<platform::FileContents> testData;
+    const bool withTestData = InTestMode() && DataHooks().AddTestDataFile;
+    bool written = !withTestData || DataHooks().AddTestDataFile(path, testData);
+    written = written && WriteDataFilePair(path, data, std::span<const CHDataType>(CHData.data(), count), testData);
     if (!written) {
         ShowFileError();
         return false;
     }
+    if (withTestData && DataHooks().TestDataFileSaved)
+        DataHooks().TestDataFileSaved(path);
     // Only now that everything is on disk does the data count as saved.
     SaveDataSnapshot();
     DataFileName = path;

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "platform/whole_file.h"
 
 namespace zv::core {
 
@@ -17,10 +20,12 @@ struct DataFileHooks {
     // Reads the ".ted" file of a data file into TestDataFile; a missing file leaves it as it is.
     // Called once the data file pair has been read whole, before the snapshot is copied back.
     std::function<void(const QString& dataFileName)> LoadTestDataByDataFile;
-    // Writes the block to the ".ted" file of a data file; false when it could not be written.
-    // Called once the data file pair is written and before the snapshot is taken, so the block
-    // written is TestData, which the snapshot then copies into TestDataFile.
-    std::function<bool(const QString& dataFileName)> SaveTestDataByDataFile;
+    // The ".ted" file of a data file as it is to be written with the pair (the working block
+    // TestData, which the snapshot then copies into TestDataFile), added to files; nothing for a
+    // name that has none. False when it cannot be made (an existing file that cannot be read).
+    std::function<bool(const QString& dataFileName, std::vector<platform::FileContents>& files)> AddTestDataFile;
+    // Told once the pair and its ".ted" file are written.
+    std::function<void(const QString& dataFileName)> TestDataFileSaved;
 
     // New data forgets the killed and stunned state of the radio last identified (link) and the
     // paste flags of the channel grids (main window).

@@ -4,8 +4,8 @@
 #include "core/frequency_text.h"
 #include "platform/byte_codec.h"
 #include "platform/record_file.h"
+#include "platform/whole_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <bitset>
@@ -37,18 +37,6 @@ bool ChannelFrequenciesSound(const std::vector<CHDataType>& channels)
         const bool tx = ch.TxOffset.size() == kFreTextWidth && IsDecimalDigits(ch.TxOffset);
         return rx && tx;
     });
-}
-
-// Whether the file can be written, without creating it: an existing file must open for writing,
-// a new one needs its folder.
-bool CanWrite(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists()) {
-        QFile file(path);
-        return info.isFile() && file.open(QIODevice::ReadWrite);
-    }
-    return QFileInfo(info.absolutePath()).isDir();
 }
 
 }  // namespace
@@ -86,19 +74,6 @@ std::optional<std::vector<CHDataType>> LoadFreFile(const QString& dataPath, int 
     return channels;
 }
 
-bool SaveFreFile(const QString& dataPath, std::span<const CHDataType> channels)
-{
-    const std::optional<QString> name = ChannelFileName(dataPath);
-    if (!name)
-        return false;
-    platform::ByteWriter out;
-    for (const CHDataType& ch : channels)
-        WriteCHData(out, ch);
-    if (out.Size() != int(channels.size()) * kCHDataSize)
-        return false;
-    return platform::WriteRecords(*name, kCHDataSize, out.Bytes());
-}
-
 std::optional<RadioDataType> ReadDataRecord(const QString& dataPath)
 {
     const QFileInfo info(dataPath);
@@ -124,31 +99,26 @@ std::optional<DataFilePair> ReadDataFilePair(const QString& dataPath)
     return pair;
 }
 
-bool WriteDataFilePair(const QString& dataPath, const RadioDataType& data, std::span<const CHDataType> channels)
+bool WriteDataFilePair(const QString& dataPath, const RadioDataType& data, std::span<const CHDataType> channels,
+                       const std::vector<platform::FileContents>& companions)
 {
     const std::optional<QString> channelName = ChannelFileName(dataPath);
     if (!channelName || channels.size() > size_t(kCHTableSize))
         return false;
     const QByteArray record = WriteRadioData(data);
-    if (record.size() != kRadioDataSize)
+    platform::ByteWriter out;
+    for (const CHDataType& ch : channels)
+        WriteCHData(out, ch);
+    if (record.size() != kRadioDataSize || out.Size() != int(channels.size()) * kCHDataSize)
         return false;
-    if (!CanWrite(*channelName) || !CanWrite(dataPath))
+    // The channel file keeps any records after the new ones; the data file holds its one record
+    // and nothing else.
+    const std::optional<QByteArray> channelFile = platform::ContentsWithRecords(*channelName, kCHDataSize, out.Bytes());
+    if (!channelFile)
         return false;
-    const bool hadChannelFile = QFileInfo::exists(*channelName);
-    const std::optional<QByteArray> oldChannels =
-        hadChannelFile ? platform::ReadWholeFile(*channelName) : std::optional<QByteArray>(QByteArray());
-    if (!oldChannels || !SaveFreFile(dataPath, channels))
-        return false;
-    // A data file holds its one record and nothing else.
-    if (platform::ReplaceFile(dataPath, record))
-        return true;
-    // The data record could not be written: put the old channel file back, so that the old pair
-    // still belongs together.
-    if (hadChannelFile)
-        platform::ReplaceFile(*channelName, *oldChannels);
-    else
-        QFile::remove(*channelName);
-    return false;
+    std::vector<platform::FileContents> files{{*channelName, *channelFile}, {dataPath, record}};
+    files.insert(files.end(), companions.begin(), companions.end());
+    return platform::ReplaceFiles(files);
 }
 
 }  // namespace zv::core

@@ -6,6 +6,7 @@
 
 #include "core/records/channel_record.h"
 #include "core/records/radio_data_record.h"
+#include "platform/whole_file.h"
 
 namespace zv::core {
 
@@ -32,15 +33,14 @@ std::optional<RadioDataType> ReadDataRecord(const QString& dataPath);
 // No value when anything is missing or wrong; no file is created.
 std::optional<DataFilePair> ReadDataFilePair(const QString& dataPath);
 
-// Writes the channels (channels.size() of them), then the data record (data.CHCount is written as
-// given). Both files are checked for writing before either is changed; each file is replaced only
-// once its new contents are whole, and when the data record cannot be written the old channel file
-// is put back. An existing data file is cut to its one record, a channel file keeps any records
-// after the new ones.
-bool WriteDataFilePair(const QString& dataPath, const RadioDataType& data, std::span<const CHDataType> channels);
+// Writes the channels (channels.size() of them) and the data record (data.CHCount is written as
+// given), and any companion files with them (the test-data file), as one: when any of them cannot
+// be written whole, every file keeps what it had and no new one is left behind. An existing data
+// file is cut to its one record, a channel file keeps any records after the new ones.
+bool WriteDataFilePair(const QString& dataPath, const RadioDataType& data, std::span<const CHDataType> channels,
+                       const std::vector<platform::FileContents>& companions = {});
 
 // The channel file alone: count entries of the data file's channel file, checked as above.
 std::optional<std::vector<CHDataType>> LoadFreFile(const QString& dataPath, int count);
-bool SaveFreFile(const QString& dataPath, std::span<const CHDataType> channels);
 
 }  // namespace zv::core

@@ -62,9 +62,9 @@ void ReadMySetup()
     FactoryFres = ReadInt(QStringLiteral("FactoryFres"), MySetupDefaults::FactoryFres);
 }
 
-void WriteMySetupKey(const QString& key, const QString& value)
+bool WriteMySetupKey(const QString& key, const QString& value)
 {
-    platform::WritePrivateProfileString(kSection, key, value, MySetupPath());
+    return platform::WritePrivateProfileString(kSection, key, value, MySetupPath());
 }
 
 void ReadFeatureFlags()

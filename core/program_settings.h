@@ -34,8 +34,9 @@ QString FeatureFlagsPath();
 
 // Reads IsFirstRun, comPort, Handshaking, StopBit and FactoryFres of mysetup.ini.
 void ReadMySetup();
-// Writes one key of section "language"; failures are ignored, as they were always silent.
-void WriteMySetupKey(const QString& key, const QString& value);
+// Writes one key of section "language"; false when the file could not be written whole (it then
+// stays as it was). Callers ignore failures, as they were always silent.
+bool WriteMySetupKey(const QString& key, const QString& value);
 
 // "Setting.ini": one 8-byte record of four little-endian 16-bit integers, in the order
 // FiveToneEnabled, TwoToneEnabled, DTMFEnabled, Feature4Enabled. Missing or short: all 0.

@@ -50,12 +50,16 @@ bool LoadTestDataFile(const QString& path, TestBlock& buffer)
     return true;
 }
 
+namespace {
+QByteArray Record(const TestBlock& block)
+{
+    return QByteArray(reinterpret_cast<const char*>(block.data()), kTestDataLen);
+}
+}  // namespace
+
 bool SaveTestDataFile(const QString& path, const TestBlock& buffer)
 {
-    if (path.isEmpty())
-        return false;
-    const QByteArray record(reinterpret_cast<const char*>(buffer.data()), kTestDataLen);
-    if (!platform::WriteRecords(path, kTestDataLen, record))
+    if (path.isEmpty() || !platform::WriteRecords(path, kTestDataLen, Record(buffer)))
         return false;
     TestDataPath = path;
     return true;
@@ -75,10 +79,16 @@ void LoadTestDataByDataFile(const QString& dataFileName)
         LoadTestDataFile(path, TestDataFile);
 }
 
-bool SaveTestDataByDataFile(const QString& dataFileName, const TestBlock& block)
+bool AddTestDataByDataFile(const QString& dataFileName, const TestBlock& block, std::vector<platform::FileContents>& files)
 {
     const QString path = TestDataFileOf(dataFileName);
-    return path.isEmpty() || SaveTestDataFile(path, block);
+    if (path.isEmpty())
+        return true;
+    const std::optional<QByteArray> contents = platform::ContentsWithRecords(path, kTestDataLen, Record(block));
+    if (!contents)
+        return false;
+    files.push_back({path, *contents});
+    return true;
 }
 
 void InstallTestDataHooks()
@@ -89,8 +99,14 @@ void InstallTestDataHooks()
     hooks.LoadTestDataSnapshot = [] { TestData = TestDataFile; };
     hooks.IsTestDataSame = [] { return TestData == TestDataFile; };
     hooks.LoadTestDataByDataFile = [](const QString& name) { LoadTestDataByDataFile(name); };
-    // The file pair is written before the snapshot is taken: the block saved is the working one.
-    hooks.SaveTestDataByDataFile = [](const QString& name) { return SaveTestDataByDataFile(name, TestData); };
+    // The files are written before the snapshot is taken: the block saved is the working one.
+    hooks.AddTestDataFile = [](const QString& name, std::vector<platform::FileContents>& files) {
+        return AddTestDataByDataFile(name, TestData, files);
+    };
+    hooks.TestDataFileSaved = [](const QString& name) {
+        if (const QString path = TestDataFileOf(name); !path.isEmpty())
+            TestDataPath = path;
+    };
 }
 
 void ResetTestData()

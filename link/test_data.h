@@ -3,6 +3,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "platform/whole_file.h"
 
 namespace zv::link {
 
@@ -42,8 +45,10 @@ bool SaveTestDataFile(const QString& path, const TestBlock& buffer);
 QString TestDataFileOf(const QString& dataFileName);
 // Into TestDataFile; a missing file leaves it as it is.
 void LoadTestDataByDataFile(const QString& dataFileName);
-// Writes `block` to the ".ted" file of the data file; true for a name that has none.
-bool SaveTestDataByDataFile(const QString& dataFileName, const TestBlock& block);
+// The ".ted" file of the data file as it is to be written with `block` as record 1, added to files
+// (which the data files write as one); nothing for a name that has none. False when an existing
+// file cannot be read.
+bool AddTestDataByDataFile(const QString& dataFileName, const TestBlock& block, std::vector<platform::FileContents>& files);
 
 // Gives the data files (core/data_file_hooks.h) the test data: the snapshot, the modified check
 // and the ".ted" files, all active only in test mode.

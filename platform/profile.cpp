@@ -1,7 +1,8 @@
 #include "platform/profile.h"
 
+#include "platform/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
@@ -116,11 +117,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         }
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(lines.join(newline).toUtf8() + newline.toUtf8());
-    return file.commit();
+    return ReplaceFile(path, lines.join(newline).toUtf8() + newline.toUtf8());
 }
 
 QString DecodeProfileText(const QByteArray& bytes)

@@ -13,7 +13,7 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 
 // Changes the key in place and keeps every other line of the file as it was; adds the key at the
 // end of its section, or the section at the end of the file; creates a missing file.
-// Returns false when the file cannot be written (the old file then stays untouched).
+// Returns false when the file cannot be written whole (the old file then stays as it was).
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path);
 

@@ -1,7 +1,9 @@
 #include "platform/record_file.h"
 
+#include "platform/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace zv::platform {
 
@@ -37,40 +39,17 @@ std::optional<QByteArray> ReadRecord(const QString& path, int recordLength, int 
     return data;
 }
 
-std::optional<QByteArray> ReadWholeFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return contents;
-}
-
-bool ReplaceFile(const QString& path, const QByteArray& contents)
-{
-    QSaveFile file(path);
-    // A folder that takes no new files still lets an existing file be written in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-bool WriteRecords(const QString& path, int recordLength, const QByteArray& data, int recordNo)
+std::optional<QByteArray> ContentsWithRecords(const QString& path, int recordLength, const QByteArray& data,
+                                              int recordNo)
 {
     if (recordLength <= 0 || recordNo < 1 || data.size() % recordLength != 0)
-        return false;
+        return std::nullopt;
     QByteArray contents;
-    if (QFile::exists(path)) {
-        const std::optional<QByteArray> old = ReadWholeFile(path);
+    const QFileInfo info(path);
+    if (info.exists()) {
+        const std::optional<QByteArray> old = info.isFile() ? ReadWholeFile(path) : std::nullopt;
         if (!old)
-            return false;
+            return std::nullopt;
         contents = *old;
     }
     const qint64 offset = qint64(recordLength) * (recordNo - 1);
@@ -78,7 +57,13 @@ bool WriteRecords(const QString& path, int recordLength, const QByteArray& data,
     if (contents.size() < offset + data.size())
         contents.resize(offset + data.size(), '\0');
     contents.replace(offset, data.size(), data);
-    return ReplaceFile(path, contents);
+    return contents;
+}
+
+bool WriteRecords(const QString& path, int recordLength, const QByteArray& data, int recordNo)
+{
+    const std::optional<QByteArray> contents = ContentsWithRecords(path, recordLength, data, recordNo);
+    return contents && ReplaceFile(path, *contents);
 }
 
 }  // namespace zv::platform

@@ -7,9 +7,8 @@ namespace zv::platform {
 
 // Files of fixed-length records, numbered from 1.
 // A read never creates a file, and a short file gives no record (not zeros).
-// A write creates a missing file and never shortens an existing one. It replaces the file whole
-// once the new contents are on disk, so a write that fails (a full disk) leaves the old file as it
-// was rather than half overwritten.
+// A write creates a missing file and never shortens an existing one. It is written whole or not at
+// all (platform/whole_file.h): a write that fails (a full disk) leaves the old file as it was.
 
 std::optional<QByteArray> ReadRecord(const QString& path, int recordLength, int recordNo = 1);
 
@@ -20,10 +19,10 @@ std::optional<QByteArray> ReadRecords(const QString& path, int recordLength, int
 // of a shorter file and recordNo become zeros.
 bool WriteRecords(const QString& path, int recordLength, const QByteArray& data, int recordNo = 1);
 
-// The whole contents of a file, read at once; no value when it cannot be read (or does not exist).
-std::optional<QByteArray> ReadWholeFile(const QString& path);
-
-// Replaces the file by contents, in the same way: the old file stays until the new one is whole.
-bool ReplaceFile(const QString& path, const QByteArray& contents);
+// What WriteRecords would make of the file, for writing it together with others: its old bytes
+// around the new records. No value when data is not a whole number of records, or the file exists
+// but is no file or cannot be read.
+std::optional<QByteArray> ContentsWithRecords(const QString& path, int recordLength, const QByteArray& data,
+                                              int recordNo = 1);
 
 }  // namespace zv::platform

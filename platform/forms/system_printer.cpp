@@ -2,13 +2,15 @@
 
 #include "platform/forms/modal.h"
 #include "platform/msgbox.h"
+#include "platform/whole_file.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <optional>
@@ -20,20 +22,9 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 
-// Why the device could not start a document, as far as the system tells.
-QString StartProblem(const QPrinter& device)
+QString PrinterProblem(const QPrinter& device)
 {
-    if (device.outputFormat() != QPrinter::PdfFormat)
-        return QStringLiteral("The printer %1 cannot print.").arg(device.printerName());
-    const QString path = device.outputFileName();
-    QFile probe(path);
-    const bool existed = probe.exists();
-    if (!probe.open(QIODevice::Append))
-        return path + QStringLiteral(": ") + probe.errorString();
-    probe.close();
-    if (!existed)
-        probe.remove();
-    return path;
+    return QStringLiteral("The printer %1 cannot print.").arg(device.printerName());
 }
 
 }  // namespace
@@ -161,38 +152,62 @@ void SystemPrinter::Render()
     if (m_pages.empty())
         return;
     QPrinter& device = Device();
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw PrinterError(StartProblem(device).toStdString());
-    try {
-        Paint(painter, m_pages);
-    } catch (...) {
-        painter.end();
-        if (device.outputFormat() == QPrinter::PdfFormat)
-            QFile::remove(device.outputFileName());
-        throw;
+    if (device.outputFormat() == QPrinter::PdfFormat) {
+        RenderPdfFile();
+        return;
     }
-    if (!painter.end() || device.printerState() == QPrinter::Error) {
-        const QString problem = StartProblem(device);
-        if (device.outputFormat() == QPrinter::PdfFormat)
-            QFile::remove(device.outputFileName());
-        throw PrinterError(problem.toStdString());
-    }
+    PaintOn(device, device.resolution(), PrinterProblem(device));
+    if (device.printerState() == QPrinter::Error)
+        throw PrinterError(PrinterProblem(device).toStdString());
 }
 
-void SystemPrinter::Paint(QPainter& painter, const std::vector<std::vector<Run>>& pages) const
+void SystemPrinter::RenderPdfFile()
 {
-    QPrinter& device = Device();
+    const QPrinter& device = Device();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPdfVersion(device.pdfVersion());
+        writer.setTitle(device.docName());
+        writer.setCreator(device.creator());
+        writer.setResolution(device.resolution());
+        writer.setPageLayout(device.pageLayout());
+        PaintOn(writer, writer.resolution(), QStringLiteral("The PDF document could not be made."));
+    }
+    QString error;
+    if (!ReplaceFile(device.outputFileName(), pdf.data(), &error))
+        throw PrinterError(error.toStdString());
+}
+
+void SystemPrinter::PaintOn(QPagedPaintDevice& target, int resolution, const QString& problem) const
+{
+    QPainter painter;
+    if (!painter.begin(&target))
+        throw PrinterError(problem.toStdString());
+    try {
+        Paint(painter, target, resolution);
+    } catch (...) {
+        painter.end();
+        throw;
+    }
+    if (!painter.end())
+        throw PrinterError(problem.toStdString());
+}
+
+void SystemPrinter::Paint(QPainter& painter, QPagedPaintDevice& target, int resolution) const
+{
+    const QPrinter& device = Device();
     // A printer that makes no copies itself (a PDF file) gets each copy rendered.
     const int copies = device.supportsMultipleCopies() ? 1 : std::max(1, device.copyCount());
     const bool collate = device.collateCopies();
-    const double unitsPerTwip = device.resolution() / kTwipsPerInch;
+    const double unitsPerTwip = resolution / kTwipsPerInch;
 
     std::optional<std::pair<double, bool>> fontKey;
     double ascent = 0;
     bool first = true;
     auto paintPage = [&](const std::vector<Run>& runs) {
-        if (!first && !device.newPage())
+        if (!first && !target.newPage())
             throw PrinterError("A new page could not be started.");
         first = false;
         for (const Run& run : runs) {
@@ -200,14 +215,14 @@ void SystemPrinter::Paint(QPainter& painter, const std::vector<std::vector<Run>>
                 fontKey = std::pair(run.size, run.bold);
                 const QFont font = ReportFont(run.size, run.bold);
                 painter.setFont(font);
-                ascent = QFontMetricsF(font, &device).ascent();
+                ascent = QFontMetricsF(font, &target).ascent();
             }
             painter.drawText(QPointF(run.x * unitsPerTwip, run.y * unitsPerTwip + ascent), run.text);
         }
     };
     const int outer = collate ? copies : 1, inner = collate ? 1 : copies;
     for (int c = 0; c < outer; ++c)
-        for (const std::vector<Run>& page : pages)
+        for (const std::vector<Run>& page : m_pages)
             for (int i = 0; i < inner; ++i)
                 paintPage(page);
 }

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 
 class QFont;
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -20,8 +21,9 @@ namespace zv::platform {
 // is the height of Liberation Sans at the current size in either language.
 //
 // A document is kept in memory until EndDoc, which renders it in one go: KillDoc drops it, so a
-// failed job leaves no partial file and sends no partial job. Pages left empty at the end of the
-// document are not rendered.
+// failed job leaves no partial file and sends no partial job. A PDF file is made in memory and
+// written whole (platform/whole_file.h): a file that cannot be written keeps what it held. Pages
+// left empty at the end of the document are not rendered.
 class SystemPrinter : public Printer {
 public:
     SystemPrinter();
@@ -57,7 +59,11 @@ private:
     struct Metrics;
     const Metrics& CurrentMetrics() const;
     void Render();
-    void Paint(QPainter& painter, const std::vector<std::vector<Run>>& pages) const;
+    void RenderPdfFile();
+    // Paints the document on the device; one that cannot start, take a page or end it fails with
+    // the problem given.
+    void PaintOn(QPagedPaintDevice& target, int resolution, const QString& problem) const;
+    void Paint(QPainter& painter, QPagedPaintDevice& target, int resolution) const;
 
     mutable std::unique_ptr<QPrinter> m_device;
     mutable std::unique_ptr<Metrics> m_metrics;

@@ -388,17 +388,21 @@ private slots:
     void factoryTestDataTravelsWithTheFile()
     {
         QStringList calls;
-        bool tedWritable = true;
         bool testDataSame = true;
         DataFileHooks& hooks = DataHooks();
         hooks.TestMode = [] { return true; };
         hooks.SaveTestDataSnapshot = [&] { calls << QStringLiteral("snapshot"); };
         hooks.LoadTestDataSnapshot = [&] { calls << QStringLiteral("restore"); };
         hooks.IsTestDataSame = [&] { return testDataSame; };
-        hooks.SaveTestDataByDataFile = [&](const QString& name) {
-            calls << QStringLiteral("write ") + QFileInfo(name).fileName()
-                         + (QFileInfo::exists(ChannelFileName(name).value_or(QString())) ? " after pair" : "");
-            return tedWritable;
+        auto ted = [](const QString& name) { return name.left(name.size() - 4) + QStringLiteral(".ted"); };
+        hooks.AddTestDataFile = [&](const QString& name, std::vector<zv::platform::FileContents>& files) {
+            calls << QStringLiteral("add ") + QFileInfo(name).fileName();
+            files.push_back({ted(name), QByteArray(16, 'T')});
+            return true;
+        };
+        hooks.TestDataFileSaved = [&](const QString& name) {
+            calls << QStringLiteral("saved ") + QFileInfo(name).fileName()
+                         + (QFileInfo::exists(ChannelFileName(name).value_or(QString())) ? " with its pair" : "");
         };
         hooks.LoadTestDataByDataFile = [&](const QString& name) { calls << QStringLiteral("read ") + QFileInfo(name).fileName(); };
 
@@ -409,20 +413,24 @@ private slots:
         testDataSame = true;
 
         QVERIFY(SaveDataFile(path(QStringLiteral("x.dat"))));
-        QCOMPARE(calls, (QStringList{"write x.dat after pair", "snapshot"}));
+        QCOMPARE(calls, (QStringList{"add x.dat", "saved x.dat with its pair", "snapshot"}));
+        QCOMPARE(m_home->readFile(QStringLiteral("x.ted")), QByteArray(16, 'T'));
 
         calls.clear();
         QVERIFY(OpenDataFile(path(QStringLiteral("x.dat"))));
         QCOMPARE(calls, (QStringList{"read x.dat", "restore"}));
 
-        // A test-data file that cannot be written fails the save, which then leaves no snapshot.
+        // A test-data file that cannot be written fails the save: the pair is not written either,
+        // and there is no snapshot.
         calls.clear();
-        tedWritable = false;
+        QVERIFY(QDir(m_home->path()).mkdir(QStringLiteral("z.ted")));
         CHData[0].TxPower = 1;
         zv::test::ScriptedMsgBox boxes;
         boxes.expect(QStringLiteral("file error."));
         QVERIFY(!SaveDataFile(path(QStringLiteral("z.dat"))));
-        QCOMPARE(calls, QStringList{"write z.dat after pair"});
+        QCOMPARE(calls, QStringList{"add z.dat"});
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("z.dat"))));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("z.fre"))));
         QCOMPARE(DataFileName, path(QStringLiteral("x.dat")));
         QVERIFY(IsDataModified());
     }

@@ -1,9 +1,14 @@
 #include "platform/byte_codec.h"
 #include "platform/record_file.h"
+#include "platform/whole_file.h"
+#include "support/size_limited_child.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace zv::platform;
 
@@ -33,6 +38,38 @@ private slots:
         QVERIFY(WriteRecords(file, 2, QByteArray("DD"), 4));
         QCOMPARE(*ReadRecords(file, 2, 4), QByteArray("AA\0\0\0\0DD", 8));
         QVERIFY(!WriteRecords(m_dir.path(), 2, QByteArray("AA")));  // a folder is no record file
+    }
+
+    // A replaced file keeps its mode, a symbolic link stays a link to the file it names, and no
+    // other file is left in the folder.
+    void replacingKeepsTheModeAndFollowsALink()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.bin"));
+        QVERIFY(ReplaceFile(target, "old"));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        const QString link = dir.filePath(QStringLiteral("link.bin"));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(WriteRecords(link, 3, QByteArray("new")));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(*ReadWholeFile(target), QByteArray("new"));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"link.bin", "target.bin"}));
+    }
+
+    // Past the process's file-size limit a write fails like any failed write: the signal the
+    // system sends with it does not end the program.
+    void aWritePastTheSizeLimitFailsAndTheProgramGoesOn()
+    {
+        const QString file = path("limited.bin");
+        const std::optional<QByteArray> report = zv::test::RunInChild(
+            10, [&] { return WriteRecords(file, 4, QByteArray(16, 'x')) ? QByteArray("written") : QByteArray("failed"); },
+            zv::test::SizeSignal::Default);
+        QCOMPARE(report.value_or("ended by a signal"), QByteArray("failed"));
+        QVERIFY(!QFile::exists(file));
     }
 
     void readNeverCreates()

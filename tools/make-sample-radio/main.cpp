@@ -1,8 +1,8 @@
 // Writes the sample radio memory (16384 bytes in address order) into the file given as the only
 // argument: the simulated radio of scripts/run starts from it.
 #include "tools/make-sample-radio/sample_radio.h"
+#include "tools/radio-sim/radio_memory.h"
 
-#include <QSaveFile>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -17,11 +17,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(error));
         return 1;
     }
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(image->data()), qint64(image->size())) != qint64(image->size())
-        || !file.commit()) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[1], qPrintable(file.errorString()));
+    // The image is the radio's memory as the simulated radio keeps it, and is written as it does.
+    if (!zv::sim::SaveMemory(QString::fromLocal8Bit(argv[1]), *image, &error)) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], qPrintable(error));
         return 1;
     }
     return 0;

@@ -1,7 +1,8 @@
 #include "tools/radio-sim/radio_memory.h"
 
+#include "platform/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace zv::sim {
@@ -48,11 +49,10 @@ bool LoadMemory(const QString& path, Memory* memory, QString* error)
 
 bool SaveMemory(const QString& path, const Memory& memory, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(memory.data()), kMemorySize) == kMemorySize && file.commit())
+    QString cause;
+    if (platform::ReplaceFile(path, QByteArray(reinterpret_cast<const char*>(memory.data()), kMemorySize), &cause))
         return true;
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("cannot write ") + cause;
     return false;
 }
 

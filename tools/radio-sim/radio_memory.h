@@ -16,7 +16,8 @@ using Memory = std::array<uint8_t, kMemorySize>;
 Memory FactoryMemory();
 
 // A memory file holds the 16384 bytes in address order, nothing else. Load fails (and leaves the
-// memory alone) for a missing file or one of another size.
+// memory alone) for a missing file or one of another size; Save writes the file whole or leaves it
+// as it was.
 bool LoadMemory(const QString& path, Memory* memory, QString* error);
 bool SaveMemory(const QString& path, const Memory& memory, QString* error);
 

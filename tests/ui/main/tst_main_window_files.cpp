@@ -6,7 +6,9 @@
 #include "main_window_fixture.h"
 #include "platform/msgbox.h"
 #include "support/scripted_msgbox.h"
+#include "support/size_limited_child.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace zv;
@@ -204,6 +206,37 @@ private slots:
         QCOMPARE(core::DataFileName, now);
         QVERIFY(w.windowTitle().endsWith(QLatin1Char(':') + now + QLatin1Char(']')));
         QCOMPARE(QFileInfo::exists(second), !cancelled);
+    }
+
+    // Save As over an earlier pair on a disk that fills up (a child whose files may grow to 4096
+    // bytes): "file error.", both files byte for byte as they were, the name as it was and the data
+    // still modified, so that closing asks again; the program goes on.
+    void saveAsOnAFullDiskKeepsTheEarlierPair()
+    {
+        MainFixture f;
+        ui::FrmMain& w = f.Build();
+        const QString earlier = f.SaveAsTitled(QStringLiteral("x.dat"));
+        const QString channels = f.home.file(QStringLiteral("x.fre"));
+        const QByteArray dataBytes = f.home.readFile(QStringLiteral("x.dat"));
+        const QByteArray channelBytes = f.home.readFile(QStringLiteral("x.fre"));
+        core::NewData();
+        f.ModifyData();
+        w.fileDialogs.GetSaveFileName = [&](const QString&, const QString&) { return std::optional<QString>(earlier); };
+
+        const std::optional<QByteArray> report = test::RunInChild(4096, [&] {
+            QStringList shown;
+            platform::SetMsgBoxHandler([&](const platform::MsgBoxRequest& box) {
+                shown << box.text;
+                return int(vbOK);
+            });
+            w.mnuFileSaveAs_Click();
+            shown << (core::IsDataModified() ? QStringLiteral("modified") : QStringLiteral("saved")) << core::DataFileName;
+            return shown.join(QLatin1Char('|')).toUtf8();
+        });
+        QCOMPARE(report.value_or("the child did not end normally"), QByteArray("file error.|modified|new.dat"));
+        QCOMPARE(f.home.readFile(QStringLiteral("x.dat")), dataBytes);
+        QCOMPARE(f.home.readFile(QStringLiteral("x.fre")), channelBytes);
+        QCOMPARE(QDir(f.home.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"x.dat", "x.fre"}));
     }
 
     void saveOfTitledDataAsksBeforeOverwriting_data()
