@@ -1,5 +1,7 @@
 #include "platform/port_names.h"
 
+#include "platform/profile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -95,18 +97,12 @@ bool SetPortOverride(int portNumber, const QString& device)
     const QString file = PortOverridesFile();
     if (!QDir().mkpath(QFileInfo(file).path()))
         return false;
-    QSettings settings(file, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    // Drop every spelling of this key, so that the one written is the one read.
-    const QStringList keys = settings.childKeys();
-    for (const QString& key : keys)
-        if (KeyNumber(key) == portNumber)
-            settings.remove(key);
-    if (!device.isEmpty())
-        settings.setValue(QStringLiteral("COM") + QString::number(portNumber), device);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    // Written as a profile file, whole or not at all, so that the user's own lines stay as they
+    // are; keys compare without case, so every spelling of this port's key is the one changed.
+    const QString key = QStringLiteral("COM") + QString::number(portNumber);
+    if (device.isEmpty())
+        return RemovePrivateProfileKey(kSection, key, file);
+    return WritePrivateProfileString(kSection, key, device, file);
 }
 
 QString PortDevice(int portNumber)

@@ -120,6 +120,30 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     return ReplaceFile(path, lines.join(newline).toUtf8() + newline.toUtf8());
 }
 
+bool RemovePrivateProfileKey(const QString& section, const QString& key, const QString& path)
+{
+    QStringList lines;
+    QString newline;
+    if (!QFile::exists(path))
+        return true;
+    if (!ReadLines(path, &lines, &newline))
+        return false;
+    bool inSection = false;
+    const qsizetype before = lines.size();
+    lines.removeIf([&](const QString& line) {
+        const QString name = ProfileSectionName(line);
+        if (!name.isNull()) {
+            inSection = SameName(name, section);
+            return false;
+        }
+        QString k;
+        return inSection && KeyOfLine(line, &k, nullptr) && SameName(k, key);
+    });
+    if (lines.size() == before)
+        return true;
+    return ReplaceFile(path, lines.join(newline).toUtf8() + newline.toUtf8());
+}
+
 QString DecodeProfileText(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);

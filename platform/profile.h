@@ -17,6 +17,10 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& path);
 
+// Takes every line of the key out of its section and keeps the rest of the file as it was. A missing
+// file, section or key needs no change. Returns false when the file cannot be written whole.
+bool RemovePrivateProfileKey(const QString& section, const QString& key, const QString& path);
+
 // The reader's rules for one file, shared with readers that parse a whole file at once:
 // the text of the file's bytes (UTF-8, else the legacy single-byte code page; a byte-order mark
 // goes), the name in a "[name]" line (null for any other line) and a value as returned.

@@ -1,6 +1,7 @@
 #include "link/forms/frm_test_data.h"
 
 #include "core/code_helpers.h"
+#include "core/data_file.h"
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "platform/forms/dialog_behaviour.h"
@@ -173,7 +174,14 @@ bool FrmTestData::LoadFrom(const QString& path)
 
 bool FrmTestData::SaveTo(const QString& path)
 {
-    return TakeBoxes() && SaveTestDataFile(path, EditTestData);
+    if (!TakeBoxes())
+        return false;
+    // A file that cannot be written is left as it was; the operator must know the block is not saved.
+    if (!SaveTestDataFile(path, EditTestData)) {
+        core::ShowFileError();
+        return false;
+    }
+    return true;
 }
 
 void FrmTestData::CommandLoad_Click()
@@ -196,7 +204,7 @@ void FrmTestData::CommandSave_Click()
     if (!TestDataPath.isEmpty())
         dialog.selectFile(TestDataPath);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SaveTestDataFile(dialog.selectedFiles().constFirst(), EditTestData);
+        SaveTo(dialog.selectedFiles().constFirst());
 }
 
 void FrmTestData::CommandOK_Click()

@@ -29,7 +29,8 @@ public:
     TestBlock EditTestData{};
 
     // What the load and save buttons do once a file is chosen. False when nothing was done (a box
-    // that holds no byte, or a file that cannot be read or written).
+    // that holds no byte, or a file that cannot be read or written); a file that cannot be written
+    // says so with "file error.".
     bool LoadFrom(const QString& path);
     bool SaveTo(const QString& path);
 

@@ -11,6 +11,7 @@
 #include "core/records/record_defaults.h"
 #include "link/test_data.h"
 #include "platform/forms/system_printer.h"
+#include "platform/port_names.h"
 #include "platform/user_settings.h"
 #include "tools/radio-sim/radio_memory.h"
 #include "ui/channels/batch_fun.h"
@@ -100,6 +101,9 @@ const QList<Writer>& Writers()
              return platform::GetSetting(QStringLiteral("RV915"), QStringLiteral("Settings"), QStringLiteral("MainTop"))
                     == QLatin1String("30");
          }},
+        {"port overrides ports.ini (the simulated radio's port)", 20,
+         {{"config/ZV614/ports.ini", "[ports]\nCOM50=/dev/ttyAMA0\n"}},
+         [](const QString&) { return platform::SetPortOverride(41, QStringLiteral("/dev/pts/4")); }},
         {"simulated radio's memory (and the sample radio)", 4, {{"radio.bin", QByteArray(100, 'M')}},
          [](const QString& home) {
              QString error;

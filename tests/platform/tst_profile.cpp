@@ -99,6 +99,17 @@ private slots:
         QCOMPARE(GetPrivateProfileString(section, key, QString(), 255, path()), QStringLiteral("7"));
     }
 
+    // Every spelling of the key goes from its section, and only from there; a missing file stays missing.
+    void removeTakesOutEveryLineOfTheKey()
+    {
+        write("; keep me\n[ports]\ncom4=/dev/a\nCOM5=/dev/b\n COM4 = /dev/c\n[other]\nCOM4=x\n");
+        QVERIFY(zv::platform::RemovePrivateProfileKey("PORTS", "Com4", path()));
+        QCOMPARE(read(), QByteArray("; keep me\n[ports]\nCOM5=/dev/b\n[other]\nCOM4=x\n"));
+        QFile::remove(path());
+        QVERIFY(zv::platform::RemovePrivateProfileKey("ports", "COM4", path()));
+        QVERIFY(!QFile::exists(path()));
+    }
+
     void writeToUnwritableFolderFails()
     {
         QVERIFY(!WritePrivateProfileString("a", "b", "c", QStringLiteral("/proc/none/x.ini")));

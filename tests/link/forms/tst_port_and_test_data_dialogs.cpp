@@ -237,6 +237,14 @@ private slots:
         QCOMPARE(link::TestData[3], uint8_t(0xA3));
 
         dialog.Text1[3]->setText(QStringLiteral("7"));
+        {
+            // A file that cannot be written says so and changes nothing.
+            const QString lastPath = link::TestDataPath;
+            test::ScriptedMsgBox failed;
+            failed.expect(QStringLiteral("file error."));
+            QVERIFY(!dialog.SaveTo(home.file("no such folder/edit.ted")));
+            QCOMPARE(link::TestDataPath, lastPath);
+        }
         QVERIFY(dialog.SaveTo(home.file("edit.ted")));
         QCOMPARE(home.readFile("edit.ted").mid(2, 2), QByteArray("\xAF\x07"));
         // Save through its file dialog: a name typed without an extension gets ".ted".
