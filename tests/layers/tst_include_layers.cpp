@@ -19,14 +19,20 @@ private slots:
         QTest::newRow("link") << "link" << "^(ui|print|app)/";
         QTest::newRow("link is headless") << "link" << "^Q(Widget|Dialog|Label|LineEdit|ComboBox|PushButton)";
         QTest::newRow("platform") << "platform" << "^(core|link|ui|print|app)/";
+        QTest::newRow("platform is headless") << "platform" << "^Q(Widget|Dialog|Label|LineEdit|ComboBox|PushButton)";
         QTest::newRow("channel dialogs") << "ui/channels" << "^(ui/main|ui/settings|ui/fivetone|print|app)/";
         QTest::newRow("settings dialogs") << "ui/settings" << "^(ui/main|ui/channels|ui/fivetone|print|app)/";
         QTest::newRow("5-tone dialogs") << "ui/fivetone" << "^(ui/main|ui/channels|ui/settings|print|app)/";
         QTest::newRow("5-tone rules are headless")
             << "ui/fivetone/logic" << "^(Q(Widget|Dialog|Label|LineEdit|ComboBox|PushButton)|(platform|core)/forms/|ui/fivetone/frm)";
         QTest::newRow("report") << "print" << "^(ui/main|app)/";
+        // The main window opens the dialogs and the report through MainHooks() alone.
+        QTest::newRow("main window") << "ui/main" << "^(ui/channels|ui/settings|ui/fivetone|print|app)/";
         // The simulated radio is the other end of the line: it shares no code with the program.
         QTest::newRow("simulated radio") << "tools/radio-sim" << "^(core|link|ui|print|app)/";
+        // The build-time writers use the program's records and image code, never its windows.
+        QTest::newRow("band init writer") << "tools/make-init-files" << "^(link|ui|print|app)/";
+        QTest::newRow("sample radio writer") << "tools/make-sample-radio" << "^(ui|print|app)/";
     }
     void foldersIncludeOnlyBelowThem()
     {

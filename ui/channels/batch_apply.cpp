@@ -8,7 +8,7 @@
 #include "core/records/radio_data.h"
 #include "platform/numbers.h"
 #include "ui/channels/batch_inputs.h"
-#include "ui/channels/ch_edit_rules.h"
+#include "ui/channels/ch_edit_shown_values.h"
 
 #include <algorithm>
 #include <cmath>

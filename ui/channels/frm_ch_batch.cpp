@@ -11,7 +11,7 @@
 #include "platform/forms/text_filter.h"
 #include "platform/twips.h"
 #include "ui/channels/batch_lists.h"
-#include "ui/channels/ch_edit_rules.h"
+#include "ui/channels/ch_edit_shown_values.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "ui/channels/ch_record_build.h"
+#include "ui/channels/ch_edit_stored_values.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include "core/frequency_text.h"
 #include "core/records/radio_data.h"
 #include "platform/forms/list_controls.h"
-#include "ui/channels/ch_edit_rules.h"
+#include "ui/channels/ch_edit_shown_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "core/value_lists.h"
 #include "platform/forms/list_controls.h"
 #include "platform/twips.h"
-#include "ui/channels/ch_edit_rules.h"
+#include "ui/channels/ch_edit_shown_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 
 namespace zv::ui {
 
-// The dialogs the main window opens but other subsystems build. The program fills
-// them at start (app/main.cpp); a member left empty makes its command do nothing. Every dialog is
-// modal and needs nothing set before it is shown; the command goes on when it has closed.
+// The dialogs the main window opens but other subsystems build. The program fills them at start
+// (app/hook_wiring.cpp); a member left empty makes its command do nothing. Every dialog is modal
+// and needs nothing set before it is shown; the command goes on when it has closed.
 struct MainWindowHooks {
     std::function<void()> ShowComSet;      // the port dialog (Setup > Communication Port, "TCommPort")
     std::function<void()> ShowTestData;    // factory test data (test mode only)

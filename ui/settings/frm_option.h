@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "ui/settings/option_rules.h"
+#include "ui/settings/option_values.h"
 
 class QCheckBox;
 class QComboBox;

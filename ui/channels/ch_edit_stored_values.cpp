@@ -1,4 +1,4 @@
-#include "ui/channels/ch_record_build.h"
+#include "ui/channels/ch_edit_stored_values.h"
 
 #include "core/channel_table.h"
 #include "core/frequency_raster.h"
@@ -6,7 +6,7 @@
 #include "core/frequency_units.h"
 #include "core/records/radio_data.h"
 #include "platform/numbers.h"
-#include "ui/channels/ch_edit_rules.h"
+#include "ui/channels/ch_edit_shown_values.h"
 
 namespace zv::ui {
 

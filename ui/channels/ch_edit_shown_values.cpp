@@ -1,4 +1,4 @@
-#include "ui/channels/ch_edit_rules.h"
+#include "ui/channels/ch_edit_shown_values.h"
 
 #include "core/code_helpers.h"
 #include "core/frequency_units.h"

@@ -1,6 +1,6 @@
 // What the channel dialog's OK makes of the values its controls hold: the decision, the channel
 // record, and where it goes in the table. No window: the values are given as the controls hold them.
-#include "ui/channels/ch_record_build.h"
+#include "ui/channels/ch_edit_stored_values.h"
 
 #include "core/channel_table.h"
 #include "core/records/radio_data.h"
@@ -29,7 +29,7 @@ CHEditValues Values(const QString& rx, const QString& tx = QString())
 
 Q_DECLARE_METATYPE(ui::CHEditAction)
 
-class TstCHRecordBuild : public QObject {
+class TstCHEditStoredValues : public QObject {
     Q_OBJECT
 
 private slots:
@@ -164,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCHRecordBuild)
-#include "tst_ch_record_build.moc"
+QTEST_MAIN(TstCHEditStoredValues)
+#include "tst_ch_edit_stored_values.moc"

@@ -1,4 +1,4 @@
-#include "ui/settings/option_rules.h"
+#include "ui/settings/option_values.h"
 
 #include "core/channel_table.h"
 #include "core/code_helpers.h"
