@@ -77,7 +77,8 @@ QStringList EmptyDataHooks()
     return EmptyMembers<core::DataFileHooks>(
         "DataHooks()",
         {ZV_MEMBER(h, TestMode), ZV_MEMBER(h, SaveTestDataSnapshot), ZV_MEMBER(h, LoadTestDataSnapshot),
-         ZV_MEMBER(h, IsTestDataSame), ZV_MEMBER(h, LoadTestDataByDataFile), ZV_MEMBER(h, SaveTestDataByDataFile),
+         ZV_MEMBER(h, IsTestDataSame), ZV_MEMBER(h, LoadTestDataByDataFile), ZV_MEMBER(h, AddTestDataFile),
+         ZV_MEMBER(h, TestDataFileSaved),
          ZV_MEMBER(h, ClearRadioStatus), ZV_MEMBER(h, ClearChannelClipFlags)});
 }
 
