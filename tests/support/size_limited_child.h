@@ -3,13 +3,16 @@
 // a given size. A write past it fails with EFBIG (the signal SIGXFSZ, which would end the child, is
 // ignored), just as a write on a full disk fails with ENOSPC.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -100,6 +103,48 @@ public:
 
 private:
     QByteArray m_folder;
+};
+
+// A real full disk, for the administrator: a 64 KiB memory filesystem mounted on a new folder for as
+// long as it lives. *why says why there is none (not the administrator, or no mount allowed here).
+class SmallFilesystem {
+public:
+    SmallFilesystem(const QString& folder, QString* why) : m_folder(QFile::encodeName(folder))
+    {
+        if (::geteuid() != 0) {
+            *why = QStringLiteral("a filesystem can only be mounted by the administrator");
+            return;
+        }
+        if (!QDir().mkpath(folder)
+            || ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+            *why = QStringLiteral("no filesystem can be mounted here: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        m_mounted = true;
+    }
+    ~SmallFilesystem()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+
+    // Fills what is left of it with a file "filler"; true once a write found no more room.
+    bool Fill()
+    {
+        QFile filler(QFile::decodeName(m_folder) + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.error() != QFileDevice::NoError;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
 };
 
 }  // namespace zv::test

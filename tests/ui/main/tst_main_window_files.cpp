@@ -208,22 +208,47 @@ private slots:
         QCOMPARE(QFileInfo::exists(second), !cancelled);
     }
 
-    // Save As over an earlier pair on a disk that fills up (a child whose files may grow to 4096
-    // bytes): "file error.", both files byte for byte as they were, the name as it was and the data
-    // still modified, so that closing asks again; the program goes on.
+    // Save As over an earlier pair on a disk that fills up: "file error.", both files byte for byte
+    // as they were, nothing else left beside them, the name as it was and the data still modified,
+    // so that closing asks again; the program goes on. The disk fills up in a child whose files may
+    // grow to 4096 bytes, and, for the administrator, as a small filesystem that is full.
+    void saveAsOnAFullDiskKeepsTheEarlierPair_data()
+    {
+        QTest::addColumn<bool>("fullFilesystem");
+        QTest::newRow("files limited to 4096 bytes") << false;
+        QTest::newRow("a full filesystem") << true;
+    }
     void saveAsOnAFullDiskKeepsTheEarlierPair()
     {
+        QFETCH(bool, fullFilesystem);
         MainFixture f;
         ui::FrmMain& w = f.Build();
-        const QString earlier = f.SaveAsTitled(QStringLiteral("x.dat"));
-        const QString channels = f.home.file(QStringLiteral("x.fre"));
-        const QByteArray dataBytes = f.home.readFile(QStringLiteral("x.dat"));
-        const QByteArray channelBytes = f.home.readFile(QStringLiteral("x.fre"));
+        QString folder = f.home.path();
+        std::optional<test::SmallFilesystem> disk;
+        if (fullFilesystem) {
+            folder = f.home.file(QStringLiteral("disk"));
+            QString why;
+            disk.emplace(folder, &why);
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+        }
+        auto bytesOf = [&](const QString& name) {
+            QFile file(folder + QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        };
+        const QString earlier = f.SaveAsTitled(QDir(f.home.path()).relativeFilePath(folder + QStringLiteral("/x.dat")));
+        const QByteArray dataBytes = bytesOf(QStringLiteral("x.dat"));
+        const QByteArray channelBytes = bytesOf(QStringLiteral("x.fre"));
+        QStringList entries{"x.dat", "x.fre"};
+        if (disk) {
+            QVERIFY(disk->Fill());
+            entries.prepend(QStringLiteral("filler"));
+        }
         core::NewData();
         f.ModifyData();
         w.fileDialogs.GetSaveFileName = [&](const QString&, const QString&) { return std::optional<QString>(earlier); };
 
-        const std::optional<QByteArray> report = test::RunInChild(4096, [&] {
+        const std::optional<QByteArray> report = test::RunInChild(disk ? test::kNoSizeLimit : 4096, [&] {
             QStringList shown;
             platform::SetMsgBoxHandler([&](const platform::MsgBoxRequest& box) {
                 shown << box.text;
@@ -234,9 +259,9 @@ private slots:
             return shown.join(QLatin1Char('|')).toUtf8();
         });
         QCOMPARE(report.value_or("the child did not end normally"), QByteArray("file error.|modified|new.dat"));
-        QCOMPARE(f.home.readFile(QStringLiteral("x.dat")), dataBytes);
-        QCOMPARE(f.home.readFile(QStringLiteral("x.fre")), channelBytes);
-        QCOMPARE(QDir(f.home.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"x.dat", "x.fre"}));
+        QCOMPARE(bytesOf(QStringLiteral("x.dat")), dataBytes);
+        QCOMPARE(bytesOf(QStringLiteral("x.fre")), channelBytes);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
     }
 
     void saveOfTitledDataAsksBeforeOverwriting_data()
