@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -80,6 +81,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.Text2);
         QVERIFY(core::FunDataEdit == before);
         QCOMPARE(form.Text4[0]->text(), QStringLiteral("E61E2E3"));
+    }
+
+    // A click that leaves a short own ID goes nowhere: not into the code list, not onto a button.
+    // The message comes, the focus stays in the box, and the next key lands there.
+    void clickCannotLeaveAShortOwnID_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a code cell of the list") << "code cell";
+        QTest::newRow("the list's Special Call button") << "Command1";
+        QTest::newRow("the User Standard button") << "Command4";
+        QTest::newRow("a list") << "Combo1_3";
+    }
+    void clickCannotLeaveAShortOwnID()
+    {
+        QFETCH(QString, target);
+        test::StartFiveToneEdit();  // new data: the own ID is empty
+        fivetone::Frm5Tone form;
+        QVERIFY(test::ShowActive(form));
+        form.Text2->setFocus();
+        QCOMPARE(form.Text2->text(), QString());
+        int composers = 0;
+        platform::SetModalHook([&](QDialog&) { ++composers; return int(QDialog::Rejected); });
+        {
+            test::ScriptedMsgBox boxes;
+            boxes.expect(NoIDMessage());
+            if (target == QLatin1String("code cell")) {
+                const QRect cell = form.MSHFlexGrid1->visualItemRect(form.MSHFlexGrid1->item(0, 2));
+                QTest::mouseClick(form.MSHFlexGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+            } else {
+                QTest::mouseClick(form.findChild<QWidget*>(target), Qt::LeftButton);
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), form.Text2);
+        QVERIFY(form.Text3->isHidden());
+        QCOMPARE(form.CurTone5Row, int16_t(0));
+        QCOMPARE(composers, 0);
+        QVERIFY(!form.Combo1[3]->view()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(form.Text2->text(), QStringLiteral("7"));
+        QCOMPARE(core::FunDataEdit.FiveTone.Items[0].Code.trimmed(), QString());
     }
 
     // An own ID from a file that is not five digits cannot pass OK, however the box is left.
