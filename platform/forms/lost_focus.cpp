@@ -94,8 +94,9 @@ void OnLostFocus(QWidget* control, std::function<void()> handler)
                              handler();
                          }
                          // A handler that took the focus back refused the move: the click that
-                         // asked for it must not go on to the control it was meant for.
-                         if (byMouse && Within(control, QApplication::focusWidget()))
+                         // asked for it must not go on to the control it was meant for. (After a
+                         // message box the window is not active yet: its own focus tells.)
+                         if (byMouse && Within(control, control->window()->focusWidget()))
                              SwallowedClick::Start();
                      });
 }

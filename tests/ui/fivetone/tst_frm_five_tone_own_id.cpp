@@ -3,6 +3,7 @@
 #include "core/main_window_calls.h"
 #include "core/records/channel_record.h"
 #include "platform/forms/modal.h"
+#include "platform/msgbox.h"
 #include "support/scripted_msgbox.h"
 #include "support/test_home.h"
 #include "tests/ui/fivetone/five_tone_fixture.h"
@@ -13,9 +14,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zv;
@@ -84,7 +87,9 @@ private slots:
     }
 
     // A click that leaves a short own ID goes nowhere: not into the code list, not onto a button.
-    // The message comes, the focus stays in the box, and the next key lands there.
+    // The message comes, the focus stays in the box, and the next key lands there. The message is
+    // a real modal box, as the program shows it: the dialog loses the focus while it is up, and
+    // the mouse button is let go on it.
     void clickCannotLeaveAShortOwnID_data()
     {
         QTest::addColumn<QString>("target");
@@ -103,21 +108,34 @@ private slots:
         QCOMPARE(form.Text2->text(), QString());
         int composers = 0;
         platform::SetModalHook([&](QDialog&) { ++composers; return int(QDialog::Rejected); });
-        {
-            test::ScriptedMsgBox boxes;
-            boxes.expect(NoIDMessage());
-            if (target == QLatin1String("code cell")) {
-                const QRect cell = form.MSHFlexGrid1->visualItemRect(form.MSHFlexGrid1->item(0, 2));
-                QTest::mouseClick(form.MSHFlexGrid1->viewport(), Qt::LeftButton, {}, cell.center());
-            } else {
-                QTest::mouseClick(form.findChild<QWidget*>(target), Qt::LeftButton);
-            }
+        QWidget* clicked = form.findChild<QWidget*>(target);
+        QPoint at = clicked ? clicked->rect().center() : QPoint();
+        if (!clicked) {
+            clicked = form.MSHFlexGrid1->viewport();
+            at = form.MSHFlexGrid1->visualItemRect(form.MSHFlexGrid1->item(0, 2)).center();
         }
+        QStringList messages;
+        const platform::MsgBoxHandler previous = platform::SetMsgBoxHandler([&](const platform::MsgBoxRequest& request) {
+            messages << request.text;
+            QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::Ok, &form);
+            QTimer::singleShot(0, &box, [&] {
+                QTest::mouseRelease(clicked, Qt::LeftButton, {}, at);
+                box.accept();
+            });
+            box.exec();
+            return int(platform::vbOK);
+        });
+        QTest::mousePress(clicked, Qt::LeftButton, {}, at);
+        platform::SetMsgBoxHandler(previous);
+        QVERIFY(test::ShowActive(form));  // the window manager gives the dialog the focus back
+        QCOMPARE(messages, QStringList{NoIDMessage()});
         QCOMPARE(QApplication::focusWidget(), form.Text2);
         QVERIFY(form.Text3->isHidden());
         QCOMPARE(form.CurTone5Row, int16_t(0));
         QCOMPARE(composers, 0);
         QVERIFY(!form.Combo1[3]->view()->isVisible());
+        for (const QPushButton* button : {form.Command1, form.Command4})
+            QVERIFY(!button->isDown());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
         QCOMPARE(form.Text2->text(), QStringLiteral("7"));
         QCOMPARE(core::FunDataEdit.FiveTone.Items[0].Code.trimmed(), QString());
