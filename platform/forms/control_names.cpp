@@ -94,13 +94,15 @@ QWidget* ControlOf(QLayoutItem* item)
     return nullptr;
 }
 
-// A widget whose caption can name the control after it: a label, or an option button or check
-// box that leads the control (a box whose value counts when the button is chosen).
+// A widget whose caption can name the control after it: a label that names no control yet, or an
+// option button or check box that leads the control (a box whose value counts when the button is
+// chosen).
 bool IsCaption(const QWidget* w)
 {
     if (auto* button = qobject_cast<const QAbstractButton*>(w))
         return button->isCheckable();
-    return qobject_cast<const QLabel*>(w) != nullptr;
+    auto* label = qobject_cast<const QLabel*>(w);
+    return label && !label->buddy();
 }
 
 // Each caption of the layout with the control that stands directly after it.
