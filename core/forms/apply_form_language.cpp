@@ -1,6 +1,7 @@
 #include "core/forms/apply_form_language.h"
 
 #include "core/language.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/form_controls.h"
 #include "platform/numbers.h"
 
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
@@ -82,14 +82,6 @@ void ApplyToTabs(QTabBar* tabs)
     }
 }
 
-// A menu caption as a tip: without its accelerator, whether marked in the word ("&New") or
-// after it in brackets ("新建(&N)").
-QString TipOfCaption(QString caption)
-{
-    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
-    return caption.remove(bracketed).remove(QLatin1Char('&'));
-}
-
 void ApplyToToolBar(QToolBar* bar)
 {
     for (QAction* button : bar->actions()) {
@@ -97,7 +89,7 @@ void ApplyToToolBar(QToolBar* bar)
             continue;
         // Tool-bar tips share their texts with the menu captions; a tip shows no accelerator mark.
         if (const auto id = IntOf(ToolTipIdOf(button, button->toolTip())))
-            button->setToolTip(TipOfCaption(GetLangText(*id)));
+            button->setToolTip(platform::CaptionWithoutAccessKey(GetLangText(*id)));
     }
 }
 
@@ -151,6 +143,7 @@ void ApplyFormLanguage(QWidget* form)
             ApplyToOther(control);
         }
     }
+    platform::NameControls(form);
 }
 
 }  // namespace zv::core

@@ -4,6 +4,7 @@
 #include "core/data_file.h"
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
@@ -96,6 +97,7 @@ FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent)
         } else {
             Label1[size_t(i)]->hide();
             box->hide();
+            platform::NameByCaption(box, this, i + 1);  // a byte of the data without a label
         }
     }
     Command1[0] = new QPushButton(this);

@@ -1,5 +1,7 @@
 #include "platform/forms/dialog_behaviour.h"
 
+#include "platform/forms/control_names.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
@@ -61,6 +63,7 @@ void InstallDialogKeys(QDialog* dialog, EnterOnButton onButton)
         }
         w->installEventFilter(filter);
     }
+    NameControls(dialog);
 }
 
 }  // namespace zv::platform

@@ -14,7 +14,9 @@ enum class EnterOnButton {
 
 // The keyboard of the program's dialogs: Enter moves to the next control in tab order (an open
 // drop-down list keeps Enter for itself) and never presses a button by surprise (no button is a
-// default button); Esc is Cancel, as QDialog does. Call once, after the dialog's controls exist.
+// default button); Esc is Cancel, as QDialog does. The labels' access keys go with the names the
+// labels give their controls, so the controls are named here too (NameControls). Call once, after
+// the dialog's controls exist.
 void InstallDialogKeys(QDialog* dialog, EnterOnButton onButton = EnterOnButton::Presses);
 
 // Moves the focus from a control to the next one in its window's tab order that is enabled,

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QValidator>
 #include <optional>
+#include <utility>
 
 namespace zv::platform {
 
@@ -78,6 +79,16 @@ bool IsClipboardKey(const QKeyEvent* key)
     return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste);
 }
 
+const char* const kTypingLimit = "typingLimit";
+
+// Whether a typed character would find no room in the box: it holds as many characters as the
+// user may type into it.
+bool IsFull(const QLineEdit* box)
+{
+    const QVariant limit = box->property(kTypingLimit);
+    return box->text().size() >= (limit.isValid() ? limit.toInt() : box->maxLength());
+}
+
 // Refuses keys before they reach the box, and selects the text on focus.
 class TextKeyFilter : public QObject {
 public:
@@ -89,15 +100,35 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
             // The focus that comes back with the window or after a popup finds the box as it was
             // left; the first focus, also the one a window gives its box as it opens, selects.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             const bool comingBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-            if ((m_options & kSelectAllOnFocus) && !(comingBack && m_hadFocus))
+            if ((m_options & kSelectAllOnFocus) && !(comingBack && m_hadFocus)) {
                 m_box->selectAll();
+                // A click places the cursor where it lands, as users expect; in a full box that
+                // would leave a typed character nowhere to go, so there the click keeps the text
+                // selected: the click that brought the focus does nothing more.
+                m_keepSelectionForClick = reason == Qt::MouseFocusReason && IsFull(m_box);
+            }
             m_hadFocus = true;
             return false;
+        }
+        case QEvent::FocusOut:
+            m_keepSelectionForClick = m_inKeptClick = false;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_inKeptClick = std::exchange(m_keepSelectionForClick, false);
+            return m_inKeptClick;
+        case QEvent::MouseMove:
+            return m_inKeptClick;
+        case QEvent::MouseButtonRelease:
+            return std::exchange(m_inKeptClick, false);
+        default:
+            break;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
@@ -119,6 +150,8 @@ private:
     int m_options;
     Rule m_rule;
     bool m_hadFocus = false;
+    bool m_keepSelectionForClick = false;  // the mouse press that brought the focus is coming
+    bool m_inKeptClick = false;            // and is under way
 };
 
 // Filters what an edit adds to the box. QLineEdit asks its validator during every change, before
@@ -229,6 +262,7 @@ void InstallTextFilter(QLineEdit* box, int options, CharMap map)
 
 void SetTypingLimit(QLineEdit* box, int limit)
 {
+    box->setProperty(kTypingLimit, limit);
     box->setMaxLength(32767);
     box->setValidator(new LengthLimit(box, limit));
 }

@@ -11,7 +11,9 @@ enum TextFilterOption : int {
     kAsciiOnly = 2,          // characters above 127 are refused
     kUpperCase = 4,          // letters become capitals
     kSelectAllOnFocus = 8,   // the whole text is selected when the box gets the focus (not when its
-                             // window comes back to the front)
+                             // window comes back to the front); a click into the box places the
+                             // cursor, except in a full box, where a typed character would have no
+                             // room: there the text stays selected, so that typing replaces it
 };
 
 // Which characters a box takes. Every rule but Any also refuses characters above 127 and control

@@ -5,6 +5,7 @@
 #include "core/frequency_units.h"
 #include "core/language.h"
 #include "core/value_lists.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/form_controls.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
@@ -271,9 +272,12 @@ void FrmCHBatch::LayOut()
         right->addWidget(list);
         tabOrder << list;
         if (item == 8) {
+            // Each named by the item's caption and the kind whose codes it lists.
+            const QStringList kinds = core::OptSignalTexts(QString());
             for (int code = 11; code <= 13; ++code) {
                 right->addWidget(Combo1[size_t(code)]);
                 tabOrder << Combo1[size_t(code)];
+                platform::NameByCaption(Combo1[size_t(code)], Label3[size_t(ItemLabelIndex(item))], kinds[code - 10]);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "core/forms/context_help_file.h"
 #include "core/records/channel_record.h"
 #include "core/value_lists.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/form_controls.h"
 #include "platform/forms/list_controls.h"
@@ -116,6 +117,7 @@ void FrmCHEdit::CreateControls()
     for (int i = 0; i < int(Label2.size()); ++i)
         Label2[size_t(i)] = Named(new QLabel(this), IndexedName("Label2", i));
     Label3 = Named(new QLabel(QStringLiteral("PTTID Code"), this), QStringLiteral("Label3"));
+    NameUnlabelledControls();
 
     CommandOK = Named(new QPushButton(this), QStringLiteral("CommandOK"));
     CommandCancel = Named(new QPushButton(this), QStringLiteral("CommandCancel"));
@@ -128,6 +130,27 @@ void FrmCHEdit::CreateControls()
     for (QWidget* hidden : std::initializer_list<QWidget*>{Text1[1], Text1[9], Combo2, Combo1[12], Combo1[14], Check3,
                                                             Check7, Text2, Label1[1], Label2[12], Label2[14], Label3})
         hidden->hide();
+}
+
+// Controls without a label of their own are named from the caption that says what they hold: the
+// name's boxes from its label, the tone and code lists from the list of their kind.
+void FrmCHEdit::NameUnlabelledControls()
+{
+    for (int i = 2; i <= 9; ++i)
+        platform::NameByCaption(Text1[size_t(i)], Label1[2], i - 1);
+    platform::NameByCaption(Text1[1], Label1[1]);
+    platform::NameByLabel(Label3, Text2);
+    platform::NameByCaption(Combo1[11], Label2[9]);
+    const QStringList toneKinds = core::ToneTypeTexts(QString());
+    for (int k = 0; k < 2; ++k) {
+        // Combo3(0), (2) under the decode tone type, Combo3(1), (3) under the encode tone type.
+        const QLabel* label = Label2[k == 0 ? 5 : 10];
+        platform::NameByCaption(Combo3[size_t(k)], label, toneKinds[1]);
+        platform::NameByCaption(Combo3[size_t(k + 2)], label, toneKinds[2]);
+    }
+    const QStringList signalKinds = core::OptSignalTexts(QString());
+    for (int k = 0; k < 3; ++k)
+        platform::NameByCaption(Combo4[size_t(k)], Label2[4], signalKinds[k + 1]);
 }
 
 void FrmCHEdit::PlaceControls()

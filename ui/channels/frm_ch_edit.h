@@ -64,6 +64,7 @@ protected:
 
 private:
     void CreateControls();
+    void NameUnlabelledControls();
     void PlaceControls();
     void SetTabOrder();
     void ConnectHandlers();
@@ -72,7 +73,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void ShowCHEditText();
-    void AlignLabel(QLabel* label, const QWidget* control);
+    void AlignLabel(QLabel* label, QWidget* control);
     void InitCHEditList();
     void LoadCHEditData();
     void ShowCHEditData();

@@ -9,6 +9,7 @@
 #include "core/program_settings.h"
 #include "core/records/channel_record.h"
 #include "core/value_lists.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/list_controls.h"
 #include "platform/twips.h"
 #include "ui/channels/ch_edit_shown_values.h"
@@ -64,8 +65,9 @@ void SetItemText(QComboBox* list, int index, const QString& text)
 
 }  // namespace
 
-void FrmCHEdit::AlignLabel(QLabel* label, const QWidget* control)
+void FrmCHEdit::AlignLabel(QLabel* label, QWidget* control)
 {
+    platform::NameByLabel(label, control);
     // The label takes the width of its caption in the form's font and ends 100 twips left of its control.
     const int width = label->sizeHint().width();
     label->setGeometry(control->x() - width - platform::TwipsToPixels(kLabelGapTwips), control->y(), width,

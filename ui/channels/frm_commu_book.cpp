@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/records/radio_data.h"
 #include "platform/forms/context_help.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
@@ -109,6 +110,11 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent)
     // The editor's rule is the column's, asked for every character typed or arriving.
     platform::InstallTextFilter(Text1, platform::kDropClipboardKeys | platform::kAsciiOnly | platform::kSelectAllOnFocus,
                                 [this](char16_t c) { return char16_t(core::BookCellKey(CurBookEditCol, c)); });
+    // The book is the dialog's; the editor takes the heading of the column it opens on.
+    platform::NameByCaption(MSFlexGrid1, this);
+    platform::NameByCaption(Text1, [this] {
+        return CurBookEditCol > 0 ? MSFlexGrid1->TextMatrix(0, CurBookEditCol) : windowTitle();
+    });
     platform::InstallDialogKeys(this);
     core::InstallLanguageHelp(this, kBookHelp);
 

@@ -93,7 +93,8 @@ protected:
 private:
     // Layout (frm_five_tone_layout.cpp).
     void BuildControls();
-    void PlaceLabel(QLabel* label, const QWidget* control);
+    void PlaceLabel(QLabel* label, QWidget* control);
+    void NameUnlabelledControls();
     // Load and the transfer between the record and the controls (frm_five_tone_data.cpp).
     void Form_Load();
     void SetTexts();

@@ -4,6 +4,7 @@
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/lost_focus.h"
 #include "platform/forms/modal.h"
@@ -71,6 +72,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent)
         platform::InstallTextFilter(box, platform::kDropClipboardKeys | platform::kAsciiOnly | platform::kSelectAllOnFocus,
                                     platform::CharRule::DigitsAndDot);
         platform::OnLostFocus(box, [this, box] { RepairBox(box); });
+        platform::NameByLabel(label, box);
         setTabOrder(previous, box);
         previous = box;
         Text1[size_t(i)] = box;

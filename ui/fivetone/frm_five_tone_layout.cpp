@@ -1,6 +1,7 @@
 // The controls of the 5-tone dialog and where they stand (twips, as the form was designed).
 #include "ui/fivetone/frm_five_tone.h"
 
+#include "platform/forms/control_names.h"
 #include "platform/forms/form_controls.h"
 #include "platform/forms/list_controls.h"
 #include "platform/twips.h"
@@ -163,10 +164,28 @@ void Frm5Tone::BuildControls()
                                    Text4[1],  Combo4[1], Combo5[1], Command3};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    NameUnlabelledControls();
 }
 
-void Frm5Tone::PlaceLabel(QLabel* label, const QWidget* control)
+// The list's editors and the PTT-ID codes' lists take the caption of the list's column that holds
+// the same; the list itself is the dialog's.
+void Frm5Tone::NameUnlabelledControls()
 {
+    const auto column = [this](int col) { return [this, col] { return CellText(0, col); }; };
+    const std::array<QWidget*, 4> editors = {Text3, Combo2, Combo3, Text6};
+    for (int i = 0; i < 4; ++i)
+        platform::NameByCaption(editors[size_t(i)], column(2 + i));
+    for (int k = 0; k < 2; ++k) {
+        platform::NameByLabel(Label2[size_t(k)], Text4[size_t(k)]);
+        platform::NameByCaption(Combo4[size_t(k)], column(3));
+        platform::NameByCaption(Combo5[size_t(k)], column(4));
+    }
+    platform::NameByCaption(MSHFlexGrid1, this);
+}
+
+void Frm5Tone::PlaceLabel(QLabel* label, QWidget* control)
+{
+    platform::NameByLabel(label, control);
     label->adjustSize();
     const int gap = TwipsToPixels(kLabelGap);
     label->setGeometry(control->x() - label->width() - gap, control->y(), label->width(), control->height());

@@ -6,6 +6,7 @@
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
@@ -66,6 +67,7 @@ void FrmAlert::BuildControls()
     for (int i = 0; i < kAlertListCount; ++i) {
         Label1[size_t(i)] = NewRightLabel(this, IndexedName("Label1", i));
         Combo1[size_t(i)] = NewFixedList(this, IndexedName("Combo1", i), kListWidth);
+        platform::NameByLabel(Label1[size_t(i)], Combo1[size_t(i)]);
         if (i == kHiddenList) {
             Label1[size_t(i)]->hide();
             Combo1[size_t(i)]->hide();

@@ -7,6 +7,7 @@
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
@@ -137,6 +138,7 @@ void FrmEMG::BuildControls()
     reasonLabels->addStretch();
     grid->addLayout(reasonLabels, row, 0);
     grid->addWidget(Text1[kEMGReasonBox], row, 1);
+    platform::NameByLabel(Label1[6], Text1[kEMGReasonBox]);
 
     QGridLayout* dealer = NewLabelGrid(kLabelGap);
     Frame1->setLayout(dealer);

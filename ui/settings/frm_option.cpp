@@ -8,6 +8,7 @@
 #include "core/main_window_calls.h"
 #include "core/records/radio_data.h"
 #include "platform/forms/context_help.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
@@ -102,7 +103,14 @@ void FrmOption::BuildControls()
             Label1[size_t(i)]->hide();
             Combo1[size_t(i)]->hide();
         }
+        if (i != kDisplayExtraList)
+            platform::NameByLabel(Label1[size_t(i)], Combo1[size_t(i)]);
     }
+    // The boxes of the power-on text and the second list of the display mode have no label of
+    // their own: the label before them names them.
+    for (int i = 0; i < core::kPowerOnTextWidth; ++i)
+        platform::NameByCaption(Text1[size_t(i)], Label2, i + 1);
+    platform::NameByCaption(Combo1[kDisplayExtraList], Label1[0], 2);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     for (int i = 0; i < kOptionCheckCount; ++i) {

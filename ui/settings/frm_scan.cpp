@@ -4,6 +4,7 @@
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
@@ -67,6 +68,7 @@ void FrmScan::BuildControls()
             Label1[size_t(i)]->hide();
             Combo1[size_t(i)]->hide();
         }
+        platform::NameByLabel(Label1[size_t(i)], Combo1[size_t(i)]);
     }
     int row = 0;
     for (int i : kShownLists) {
@@ -77,6 +79,7 @@ void FrmScan::BuildControls()
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->hide();
+    platform::NameByCaption(Combo2, Label1[kRevertList]);  // the revert channels' template
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     grid->addWidget(Check1, row, 1);

@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "core/records/radio_data.h"
 #include "platform/forms/context_help.h"
+#include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/lost_focus.h"
@@ -177,6 +178,13 @@ QWidget* Frm2Tone::BuildEncodeTab()
         editor->setFocusPolicy(Qt::ClickFocus);
     platform::SetHelpContextID(Text1, 3411);
     platform::SetHelpContextID(Text3, 3413);
+    // The list is the tab's; an editor takes the heading of its column, the tone editor that of the
+    // tone column it opens on.
+    platform::NameByCaption(MSHFlexGrid1, [this] { return SSTab1->tabText(0); });
+    platform::NameByCaption(Text1, [this] {
+        return MSHFlexGrid1->CellText(0, EditCol == kTwoToneToneCol2 ? kTwoToneToneCol2 : kTwoToneToneCol1);
+    });
+    platform::NameByCaption(Text3, [this] { return MSHFlexGrid1->CellText(0, kTwoToneNameCol); });
 
     auto* row = new QHBoxLayout(page);
     row->addLayout(lists);

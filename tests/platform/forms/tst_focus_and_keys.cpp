@@ -141,16 +141,27 @@ private slots:
         QCOMPARE(d.okClicks, move == QLatin1String("click ok") ? 1 : 0);
     }
 
-    // A repair that shows a message and takes the focus back: the box keeps the focus and the
-    // box the focus went to runs no handler of its own.
+    // A repair that shows a message and takes the focus back: the box keeps the focus, the box the
+    // focus went to runs no handler of its own, and the click that tried to leave acts nowhere.
+    void lostFocusHandlerTakesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("enter") << "enter";
+        QTest::newRow("click on the next box") << "click text1";
+        QTest::newRow("click on OK") << "click ok";
+    }
     void lostFocusHandlerTakesTheFocusBack()
     {
+        QFETCH(QString, move);
         TestDialog d;
         InstallDialogKeys(&d.dialog);
         zv::test::ScriptedMsgBox boxes;
         boxes.expect(QStringLiteral("repaired"));
         int text1Runs = 0;
+        bool refuse = true;
         OnLostFocus(d.text0, [&] {
+            if (!refuse)
+                return;
             d.text0->setText(QStringLiteral("0"));
             MsgBox(QStringLiteral("repaired"));
             d.text0->setFocus();
@@ -158,11 +169,19 @@ private slots:
         OnLostFocus(d.text1, [&] { ++text1Runs; });
         QVERIFY(d.Show());
         d.text0->setFocus();
-        QTest::keyClick(d.text0, Qt::Key_Return);
+        if (move == QLatin1String("enter"))
+            QTest::keyClick(d.text0, Qt::Key_Return);
+        else
+            QTest::mouseClick(d.Named(move.mid(6)), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), d.text0);
         QCOMPARE(d.text0->text(), QStringLiteral("0"));
         QCOMPARE(text1Runs, 0);
         QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(d.okClicks, 0);
+        // The next click is the user's again.
+        refuse = false;
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        QCOMPARE(d.okClicks, 1);
     }
 
     // How the box gets the focus, and whether its whole text is then selected.

@@ -3,6 +3,7 @@
 #include "core/main_window_calls.h"
 #include "core/records/channel_record.h"
 #include "platform/forms/modal.h"
+#include "platform/msgbox.h"
 #include "support/scripted_msgbox.h"
 #include "support/test_home.h"
 #include "tests/ui/fivetone/five_tone_fixture.h"
@@ -13,8 +14,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zv;
@@ -80,6 +84,61 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.Text2);
         QVERIFY(core::FunDataEdit == before);
         QCOMPARE(form.Text4[0]->text(), QStringLiteral("E61E2E3"));
+    }
+
+    // A click that leaves a short own ID goes nowhere: not into the code list, not onto a button.
+    // The message comes, the focus stays in the box, and the next key lands there. The message is
+    // a real modal box, as the program shows it: the dialog loses the focus while it is up, and
+    // the mouse button is let go on it.
+    void clickCannotLeaveAShortOwnID_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a code cell of the list") << "code cell";
+        QTest::newRow("the list's Special Call button") << "Command1";
+        QTest::newRow("the User Standard button") << "Command4";
+        QTest::newRow("a list") << "Combo1_3";
+    }
+    void clickCannotLeaveAShortOwnID()
+    {
+        QFETCH(QString, target);
+        test::StartFiveToneEdit();  // new data: the own ID is empty
+        fivetone::Frm5Tone form;
+        QVERIFY(test::ShowActive(form));
+        form.Text2->setFocus();
+        QCOMPARE(form.Text2->text(), QString());
+        int composers = 0;
+        platform::SetModalHook([&](QDialog&) { ++composers; return int(QDialog::Rejected); });
+        QWidget* clicked = form.findChild<QWidget*>(target);
+        QPoint at = clicked ? clicked->rect().center() : QPoint();
+        if (!clicked) {
+            clicked = form.MSHFlexGrid1->viewport();
+            at = form.MSHFlexGrid1->visualItemRect(form.MSHFlexGrid1->item(0, 2)).center();
+        }
+        QStringList messages;
+        const platform::MsgBoxHandler previous = platform::SetMsgBoxHandler([&](const platform::MsgBoxRequest& request) {
+            messages << request.text;
+            QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::Ok, &form);
+            QTimer::singleShot(0, &box, [&] {
+                QTest::mouseRelease(clicked, Qt::LeftButton, {}, at);
+                box.accept();
+            });
+            box.exec();
+            return int(platform::vbOK);
+        });
+        QTest::mousePress(clicked, Qt::LeftButton, {}, at);
+        platform::SetMsgBoxHandler(previous);
+        QVERIFY(test::ShowActive(form));  // the window manager gives the dialog the focus back
+        QCOMPARE(messages, QStringList{NoIDMessage()});
+        QCOMPARE(QApplication::focusWidget(), form.Text2);
+        QVERIFY(form.Text3->isHidden());
+        QCOMPARE(form.CurTone5Row, int16_t(0));
+        QCOMPARE(composers, 0);
+        QVERIFY(!form.Combo1[3]->view()->isVisible());
+        for (const QPushButton* button : {form.Command1, form.Command4})
+            QVERIFY(!button->isDown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(form.Text2->text(), QStringLiteral("7"));
+        QCOMPARE(core::FunDataEdit.FiveTone.Items[0].Code.trimmed(), QString());
     }
 
     // An own ID from a file that is not five digits cannot pass OK, however the box is left.
