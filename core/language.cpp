@@ -23,6 +23,11 @@ void SelectLanguage(int16_t langIndex)
     DropLanguageFileCache();
 }
 
+QString LanguageFileFullPath(int16_t langIndex)
+{
+    return platform::ProgramPath(QStringLiteral("\\language\\") + LanguageFileOf(langIndex));
+}
+
 QString GetLangSectionText(const QString& section, const QString& key, int bufferSize)
 {
     return LanguageFileText(platform::ProgramPath(LangFilePath), section, key, bufferSize);

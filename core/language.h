@@ -17,6 +17,9 @@ extern QString LangFilePath;  // "\language\" and the file of the current langua
 // the parsed language file.
 void SelectLanguage(int16_t langIndex);
 
+// The language file of a language (1 or 2; anything else is English) in the program folder.
+QString LanguageFileFullPath(int16_t langIndex);
+
 // Text of a numeric ID from section "OTHER" of the current language file; the empty text when the
 // file or key is missing. At most 254 characters. Read through the cache of the parsed file
 // (core/language_cache.h), which answers as a read of the file at that moment would.

@@ -136,15 +136,31 @@ LanguageFile& Cache()
     return cache;
 }
 
-}  // namespace
-
-QString LanguageFileText(const QString& path, const QString& section, const QString& key, int bufferSize)
+LanguageFile& CurrentFile(const QString& path)
 {
     LanguageFile& cache = Cache();
     if (!cache.StillCurrent(path))
         cache.Load(path);
-    const Entry* entry = cache.Find(section, key);
+    return cache;
+}
+
+}  // namespace
+
+QString LanguageFileText(const QString& path, const QString& section, const QString& key, int bufferSize)
+{
+    const Entry* entry = CurrentFile(path).Find(section, key);
     return entry ? entry->value.left(qMax(0, bufferSize - 1)) : QString();
+}
+
+std::optional<QStringList> LanguageFileSections(const QString& path)
+{
+    const LanguageFile& file = CurrentFile(path);
+    if (!file.file)
+        return std::nullopt;
+    QStringList names;
+    for (const Section& section : file.sections)
+        names << section.name;
+    return names;
 }
 
 void DropLanguageFileCache()

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace zv::core {
 
@@ -14,6 +16,10 @@ namespace zv::core {
 // Not seen: a symbolic link in the path pointed at another file while the old one stays as it was.
 // Single-threaded, like the rest of the program state.
 QString LanguageFileText(const QString& path, const QString& section, const QString& key, int bufferSize);
+
+// The names of the file's "[name]" blocks, in file order, through the same cache; no value when the
+// file cannot be read.
+std::optional<QStringList> LanguageFileSections(const QString& path);
 
 // Forgets the parsed file; the next lookup parses it again.
 void DropLanguageFileCache();

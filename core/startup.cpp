@@ -4,6 +4,7 @@
 #include "core/data_file.h"
 #include "core/lang_tables.h"
 #include "core/language.h"
+#include "core/language_file_check.h"
 #include "core/program_settings.h"
 #include "core/radio_model.h"
 #include "core/records/emg_data.h"
@@ -51,6 +52,9 @@ bool Main(const StartupSteps& steps)
     // Numbers are always read and written with "." here, so the user's decimal separator is
     // neither read nor changed.
     ChooseLanguage();
+    // Without its texts the program would show an empty menu bar that no key can leave.
+    if (!LanguageFileServes(LangIndex, LanguageFileUse::Start))
+        return false;
 
     RadioModel = QString::fromLatin1(kDefaultRadioModel);
     BandCode = kDefaultBandCode;

@@ -18,8 +18,8 @@ struct StartupSteps {
     std::function<void()> ShowMainWindow;  // modeless
 };
 
-// The program's start, in its order. Returns false when the program is to end at once (the first
-// run did not reach a radio); true when the main window is shown and the event loop is to run.
+// The program's start, in its order. Returns false when the program is to end at once (the
+// language file cannot give the program its texts, or the first run did not reach a radio); true when the main window is shown and the event loop is to run.
 bool Main(const StartupSteps& steps);
 
 // The message shown, in both languages, when the operating-system version cannot be read.

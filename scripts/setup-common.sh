@@ -38,13 +38,23 @@ zv_jobs() {
     echo "${ZV_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
-# zv_build <build dir> [cmake options...]
-zv_build() {
+# zv_configure <build dir> [cmake options...]: configures the folder, once.
+zv_configure() {
     local dir="$1"; shift
-    local jobs
-    jobs=$(zv_jobs)
     if [ ! -f "$ROOT/$dir/build.ninja" ]; then
         cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@"
     fi
-    cmake --build "$ROOT/$dir" -j "$jobs"
+}
+
+# zv_build <build dir> [cmake options...]: everything, tests and benchmarks included.
+zv_build() {
+    zv_configure "$@"
+    cmake --build "$ROOT/$1" -j "$(zv_jobs)"
+}
+
+# zv_build_targets <build dir> <target...>: only those targets and what they need.
+zv_build_targets() {
+    local dir="$1"; shift
+    zv_configure "$dir"
+    cmake --build "$ROOT/$dir" -j "$(zv_jobs)" --target "$@"
 }

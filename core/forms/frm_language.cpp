@@ -2,6 +2,7 @@
 
 #include "core/forms/dialog_captions.h"
 #include "core/language.h"
+#include "core/language_file_check.h"
 #include "core/main_window_calls.h"
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
@@ -52,7 +53,13 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent)
 void FrmLanguage::CommandOK_Click()
 {
     if (Combo1->currentIndex() >= 0) {
-        SelectLanguage(int16_t(Combo1->currentIndex() + 1));
+        const auto chosen = int16_t(Combo1->currentIndex() + 1);
+        // A file that cannot give the texts would blank every window: the language stays.
+        if (!LanguageFileServes(chosen, LanguageFileUse::Switch)) {
+            reject();
+            return;
+        }
+        SelectLanguage(chosen);
         RequestFormReLoad();
     }
     accept();

@@ -8,6 +8,8 @@
 #include "support/scripted_msgbox.h"
 #include "support/test_home.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace zv;
@@ -183,6 +185,80 @@ private slots:
         core::Feature4Enabled = 0;
         QVERIFY(core::WriteFeatureFlags());
         QCOMPARE(home.readFile("Setting.ini"), QByteArray("\x01\x00\x00\x00\xFF\xFF\x00\x00", 8));
+    }
+
+    // A language file that cannot give the program its texts ends the start with a message in both
+    // languages that names the file and its folder; nothing is read or written after it.
+    void damagedLanguageFileEndsTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");  // "none": no file at all
+        const QByteArray msg = "[MSG]\r\n9001=The data has been changed. Save it now?\r\n";
+        QTest::newRow("missing") << QByteArray("en_US.UTF-8") << "english.ini" << QByteArray("none");
+        QTest::newRow("a folder in its place") << QByteArray("en_US.UTF-8") << "english.ini" << QByteArray("folder");
+        QTest::newRow("empty") << QByteArray("en_US.UTF-8") << "english.ini" << QByteArray();
+        QTest::newRow("garbage") << QByteArray("en_US.UTF-8") << "english.ini"
+                                 << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01[", 24);
+        QTest::newRow("no [OTHER]") << QByteArray("en_US.UTF-8") << "english.ini" << msg + "1000=&File\r\n";
+        QTest::newRow("no [MSG]") << QByteArray("en_US.UTF-8") << "english.ini"
+                                  << QByteArray("[OTHER]\r\n1000=&File\r\n1006=E&xit\r\n");
+        QTest::newRow("none of the main window's texts")
+            << QByteArray("en_US.UTF-8") << "english.ini"
+            << "[OTHER]\r\n101=&OK\r\n1000=\r\n1501=English\r\n" + msg;
+        QTest::newRow("Chinese locale, chinese.ini missing")
+            << QByteArray("zh_CN.UTF-8") << "chinese.ini" << QByteArray("none");
+        QTest::newRow("Chinese locale, chinese.ini empty") << QByteArray("zh_CN.UTF-8") << "chinese.ini" << QByteArray();
+    }
+    void damagedLanguageFileEndsTheStart()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        test::TestHome home;
+        qputenv("LANG", lang);
+        const QString relative = QStringLiteral("language/") + file;
+        QFile::remove(home.file(relative));
+        if (bytes == "folder")
+            QDir(home.path()).mkpath(relative);
+        else if (bytes != "none")
+            home.writeFile(relative, bytes);
+        const QByteArray setup = home.readFile("language/mysetup.ini");
+        bool shown = false;
+        core::StartupSteps steps;
+        steps.ShowMainWindow = [&] { shown = true; };
+        test::ScriptedMsgBox boxes;
+        boxes.expect(file);
+
+        QVERIFY(!core::Main(steps));
+        QVERIFY(!shown);
+        const QString text = boxes.shownTexts().value(0);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(home.file("language"))), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("ends")));                     // English
+        QVERIFY(text.contains(QString::fromUtf8("语言文件 ") + file));      // and Chinese
+        QCOMPARE(home.readFile("language/mysetup.ini"), setup);
+        platform::SetAnsiCodePageChinese(false);
+    }
+
+    // Only a file without the program's texts stops the start: a few missing keys show empty.
+    void languageFileWithSomeTextsMissingStillStarts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile file(test::SourceFile(QStringLiteral("data/language/english.ini")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray shipped = file.readAll();
+        QVERIFY(shipped.contains("1000=&File\r\n") && shipped.contains("1006=E&xit\r\n"));
+        QTest::newRow("shipped, without File and Exit")
+            << shipped.replace("1000=&File\r\n", "").replace("1006=E&xit\r\n", "");
+        QTest::newRow("one main window text and an empty [MSG]") << QByteArray("[msg]\r\n[other]\r\n1050=&Help\r\n");
+    }
+    void languageFileWithSomeTextsMissingStillStarts()
+    {
+        QFETCH(QByteArray, bytes);
+        test::TestHome home;
+        home.writeFile("language/english.ini", bytes);
+        QVERIFY(core::Main({}));
+        QCOMPARE(core::GetLangText(1000), QString());
     }
 
     void unknownSystemVersionIsReportedAndStartGoesOn()

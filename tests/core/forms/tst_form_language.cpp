@@ -7,10 +7,12 @@
 #include "platform/forms/form_controls.h"
 #include "platform/forms/modal.h"
 #include "platform/profile.h"
+#include "support/scripted_msgbox.h"
 #include "support/test_home.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -29,11 +31,13 @@ class TestFormLanguage : public QObject {
         home.writeFile("language/english.ini",
                        "[OTHER]\r\n20=Liberation Sans\r\n21=11\r\n101=OK\r\n102=Cancel\r\n500=Main\r\n"
                        "1000=&File\r\n1041=&Read\r\n1052=About\r\n1100=Label text\r\n1200=Button\r\n"
-                       "1300=Tip\r\n1411=Factory\r\n1412=Keep all\r\n1501=English\r\n1502=Chinese\r\n1503=Language\r\n");
+                       "1300=Tip\r\n1411=Factory\r\n1412=Keep all\r\n1501=English\r\n1502=Chinese\r\n1503=Language\r\n"
+                       "[MSG]\r\n9001=Save?\r\n");
         home.writeFile("language/chinese.ini",
                        "[OTHER]\r\n20=WenQuanYi Micro Hei\r\n21=12\r\n101=zh-OK\r\n102=zh-Cancel\r\n500=zh-Main\r\n"
                        "1000=zh-File\r\n1041=zh-Read\r\n1052=zh-About\r\n1100=zh-Label\r\n1200=zh-Button\r\n"
-                       "1300=zh-Tip\r\n1501=zh-English\r\n1502=zh-Chinese\r\n1503=zh-Language\r\n");
+                       "1300=zh-Tip\r\n1501=zh-English\r\n1502=zh-Chinese\r\n1503=zh-Language\r\n"
+                       "[MSG]\r\n9001=zh-Save?\r\n");
     }
 
     struct SmallForm {
@@ -138,6 +142,38 @@ private slots:
         QCOMPARE(int(core::LangIndex), 2);
         QCOMPARE(reloads, 1);
         platform::SetModalHook({});
+        core::MainWindow() = {};
+    }
+
+    // Switching to a file that cannot give the texts says so, and the language stays.
+    void languageDialogKeepsTheLanguageWhenTheOtherFileCannotServe_data()
+    {
+        QTest::addColumn<QByteArray>("chinese");  // "none": no file
+        QTest::newRow("missing") << QByteArray("none");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no [MSG]") << QByteArray("[OTHER]\r\n1000=zh-File\r\n1503=zh-Language\r\n");
+    }
+    void languageDialogKeepsTheLanguageWhenTheOtherFileCannotServe()
+    {
+        QFETCH(QByteArray, chinese);
+        test::TestHome home;
+        writeLanguageFiles(home);
+        QFile::remove(home.file("language/chinese.ini"));
+        if (chinese != "none")
+            home.writeFile("language/chinese.ini", chinese);
+        int reloads = 0;
+        core::MainWindow().Form_ReLoad = [&] { ++reloads; };
+        test::ScriptedMsgBox boxes;
+        boxes.expect(QStringLiteral("chinese.ini"));
+
+        core::FrmLanguage dialog;
+        dialog.Combo1->setCurrentIndex(1);
+        dialog.CommandOK->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(boxes.shownTexts().value(0).contains(QStringLiteral("stays as it was")));
+        QCOMPARE(int(core::LangIndex), 1);
+        QCOMPARE(reloads, 0);
+        QCOMPARE(core::GetLangText(1503), QStringLiteral("Language"));
         core::MainWindow() = {};
     }
 
