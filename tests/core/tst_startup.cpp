@@ -198,8 +198,9 @@ private slots:
         QTest::newRow("missing") << QByteArray("en_US.UTF-8") << "english.ini" << QByteArray("none");
         QTest::newRow("a folder in its place") << QByteArray("en_US.UTF-8") << "english.ini" << QByteArray("folder");
         QTest::newRow("empty") << QByteArray("en_US.UTF-8") << "english.ini" << QByteArray();
+        static const char garbage[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01[";
         QTest::newRow("garbage") << QByteArray("en_US.UTF-8") << "english.ini"
-                                 << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01[", 24);
+                                 << QByteArray(garbage, sizeof garbage - 1);
         QTest::newRow("no [OTHER]") << QByteArray("en_US.UTF-8") << "english.ini" << msg + "1000=&File\r\n";
         QTest::newRow("no [MSG]") << QByteArray("en_US.UTF-8") << "english.ini"
                                   << QByteArray("[OTHER]\r\n1000=&File\r\n1006=E&xit\r\n");
