@@ -3,6 +3,7 @@
 // Runs offscreen unless a platform is given; reads the language files of the build's program folder.
 // Each dialog adds one line to Dialogs() below.
 #include "bench/bench_support.h"
+#include "core/forms/frm_language.h"
 #include "core/band.h"
 #include "core/language.h"
 #include "core/lang_tables.h"
@@ -67,6 +68,7 @@ std::vector<DialogLoad> Dialogs()
         {"FrmCHBatch", [] { ui::FrmCHBatch form; }},
         {"Frm2Tone", [] { ui::Frm2Tone form; }},
         {"FrmPrintList", [] { print::FrmPrintList form; }},
+        {"FrmLanguage", [] { core::FrmLanguage form; }},
     };
 }
 

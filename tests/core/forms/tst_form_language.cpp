@@ -7,6 +7,7 @@
 #include "platform/forms/form_controls.h"
 #include "platform/forms/modal.h"
 #include "platform/profile.h"
+#include "support/record_guard.h"
 #include "support/scripted_msgbox.h"
 #include "support/test_home.h"
 
@@ -143,6 +144,19 @@ private slots:
         QCOMPARE(reloads, 1);
         platform::SetModalHook({});
         core::MainWindow() = {};
+    }
+
+    // Loaded hidden, as a whole-dialog walk loads it, the dialog changes neither records nor language.
+    void languageDialogLoadsHiddenChangingNothing()
+    {
+        test::TestHome home;
+        test::RecordGuard guard;
+        {
+            core::FrmLanguage dialog;
+            QVERIFY(!dialog.isVisible());
+        }
+        QCOMPARE(guard.Changed(), QString());
+        QCOMPARE(int(core::LangIndex), 1);
     }
 
     // Switching to a file that cannot give the texts says so, and the language stays.
