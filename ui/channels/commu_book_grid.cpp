@@ -1,6 +1,7 @@
 #include "ui/channels/commu_book_grid.h"
 
 #include "platform/forms/cell_editor_keys.h"
+#include "platform/forms/header_colours.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -75,15 +76,17 @@ void CommuBookGrid::SetTextMatrix(int row, int col, const QString& text)
         cell->setText(text);
 }
 
-void CommuBookGrid::SetCellForeColor(int row, int col, const QColor& colour)
+void CommuBookGrid::SetHeadingForeColor(const QColor& colour)
 {
-    if (row == 0 && col == 0) {
-        QPalette palette = m_corner->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        m_corner->setPalette(palette);
-    } else if (QTableWidgetItem* cell = Item(row, col)) {
-        cell->setForeground(colour);
-    }
+    QPalette palette = m_corner->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_corner->setPalette(palette);
+    platform::SetHeaderTextColour(horizontalHeader(), colour);
+}
+
+void CommuBookGrid::SetNumberForeColor(const QColor& colour)
+{
+    platform::SetHeaderTextColour(verticalHeader(), colour);
 }
 
 QColor CommuBookGrid::CellForeColor(int row, int col) const
@@ -91,7 +94,13 @@ QColor CommuBookGrid::CellForeColor(int row, int col) const
     if (row == 0 && col == 0)
         return m_corner->palette().color(QPalette::WindowText);
     const QTableWidgetItem* cell = Item(row, col);
-    return cell ? cell->foreground().color() : QColor();
+    if (!cell)
+        return {};
+    if (row == 0)
+        return platform::HeaderTextColour(horizontalHeader());
+    if (col == 0)
+        return platform::HeaderTextColour(verticalHeader());
+    return cell->foreground().color();
 }
 
 void CommuBookGrid::SetColWidth(int col, int pixels)

@@ -19,8 +19,11 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // Text colour of the fixed row 0 (the corner included) and of the fixed column 0 below it: one
+    // colour for each, kept on its header.
+    void SetHeadingForeColor(const QColor& colour);
+    void SetNumberForeColor(const QColor& colour);
     // Text colour of a cell, the fixed ones included.
-    void SetCellForeColor(int row, int col, const QColor& colour);
     QColor CellForeColor(int row, int col) const;
     // Width of column col in pixels; column 0 is the width of the row headers.
     void SetColWidth(int col, int pixels);

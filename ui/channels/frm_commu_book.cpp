@@ -167,10 +167,8 @@ void FrmCommuBook::InitBookGrid()
     grid->SetColWidth(0, platform::TwipsToPixels(kEntryColTwips));
     grid->SetColWidth(1, platform::TwipsToPixels(kIDColTwips));
     grid->SetColWidth(2, platform::TwipsToPixels(kNameColTwips));
-    for (int col = 0; col < CommuBookGrid::kCols; ++col)
-        grid->SetCellForeColor(0, col, kHeadingColour);
-    for (int row = 1; row < CommuBookGrid::kRows; ++row)
-        grid->SetCellForeColor(row, 0, kEntryNumberColour);
+    grid->SetHeadingForeColor(kHeadingColour);
+    grid->SetNumberForeColor(kEntryNumberColour);
 
     // Rows as high as the font needs; the grid shows whole columns and no horizontal scroll bar.
     const int rowHeight = grid->fontMetrics().height() + 6;

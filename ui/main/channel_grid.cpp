@@ -11,6 +11,7 @@
 #include "core/main_window_calls.h"
 #include "core/records/radio_data.h"
 #include "core/value_lists.h"
+#include "platform/forms/header_colours.h"
 #include "platform/forms/list_controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -38,6 +39,8 @@ constexpr int kHeaderRowTwips = 500;
 constexpr int kLabelColumnTwips = 600;
 constexpr int kDefaultColumnTwips = 1000;
 constexpr int kRowTwips = 255;
+const QColor kHeaderTextColour(0, 0, 155);
+const QColor kLabelTextColour(0, 0, 255);
 
 // Column widths in twips; 0 hides the column, -1 keeps the default width.
 constexpr int kColumnTwips[kGridCols] = {kLabelColumnTwips, -1, -1, -1, -1, 1500, 0, 1200, 1400, 1400, -1, -1, -1};
@@ -97,6 +100,7 @@ ChannelGrid::ChannelGrid(QWidget* parent)
     top->setHighlightSections(false);
     top->setDefaultSectionSize(TwipsToPixels(kDefaultColumnTwips));
     top->setStretchLastSection(true);
+    platform::SetHeaderTextColour(top, kHeaderTextColour);
     for (int col = 1; col < kGridCols; ++col) {
         if (kColumnTwips[col] == 0)
             setColumnHidden(col - 1, true);
@@ -109,6 +113,7 @@ ChannelGrid::ChannelGrid(QWidget* parent)
     left->setHighlightSections(false);
     left->setSectionResizeMode(QHeaderView::Fixed);
     left->setDefaultSectionSize(TwipsToPixels(kRowTwips));
+    platform::SetHeaderTextColour(left, kLabelTextColour);
 
     m_corner->setObjectName(QStringLiteral("GridCorner"));
     m_corner->setAlignment(Qt::AlignCenter);

@@ -6,8 +6,6 @@
 namespace zv::ui {
 
 namespace {
-const QColor kHeaderTextColour(0, 0, 155);
-const QColor kLabelTextColour(0, 0, 255);
 const QColor kEvenRowColour(250, 250, 240);
 
 bool IsValueCell(int row, int col)
@@ -55,7 +53,6 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         switch (role) {
         case Qt::DisplayRole: return m_headers[col];
         case Qt::TextAlignmentRole: return int(Qt::AlignCenter | Qt::TextWordWrap);
-        case Qt::ForegroundRole: return QBrush(kHeaderTextColour);
         default: return {};
         }
     }
@@ -65,7 +62,6 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     switch (role) {
     case Qt::DisplayRole: return RowLabel(row);
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-    case Qt::ForegroundRole: return QBrush(kLabelTextColour);
     default: return {};
     }
 }

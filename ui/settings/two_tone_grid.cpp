@@ -1,11 +1,11 @@
 #include "ui/settings/two_tone_grid.h"
 
 #include "platform/forms/cell_editor_keys.h"
+#include "platform/forms/header_colours.h"
 #include "platform/twips.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QBrush>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,7 +58,6 @@ public:
         switch (role) {
         case Qt::DisplayRole: return top ? Text(0, section + 1) : Text(section + 1, 0);
         case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-        case Qt::ForegroundRole: return QBrush(top ? kHeaderTextColour : kNumberTextColour);
         default: return {};
         }
     }
@@ -120,6 +119,8 @@ TwoToneGrid::TwoToneGrid(QWidget* parent)
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultAlignment(Qt::AlignCenter);
     }
+    platform::SetHeaderTextColour(top, kHeaderTextColour);
+    platform::SetHeaderTextColour(left, kNumberTextColour);
     top->setFixedHeight(TwipsToPixels(kHeaderRowTwips));
     left->setFixedWidth(TwipsToPixels(kNumberColTwips));
     left->setDefaultSectionSize(TwipsToPixels(kCodeRowTwips));
@@ -154,8 +155,8 @@ QColor TwoToneGrid::CellForeColor(int row, int col) const
     if (!TwoToneGridModel::InGrid(row, col))
         return {};
     if (row == 0)
-        return kHeaderTextColour;
-    return col == 0 ? kNumberTextColour : palette().color(QPalette::Text);
+        return platform::HeaderTextColour(horizontalHeader());
+    return col == 0 ? platform::HeaderTextColour(verticalHeader()) : palette().color(QPalette::Text);
 }
 
 int TwoToneGrid::ColWidth(int col) const

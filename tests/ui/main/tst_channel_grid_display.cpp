@@ -1,5 +1,6 @@
 // What the channel grid shows: one total rule per column, the same after a whole-table and a
 // one-row redraw, and rows of channels that are gone cleaned up.
+#include "platform/forms/header_colours.h"
 #include "tests/ui/main/grid_fixture.h"
 #include "ui/main/grid_columns.h"
 
@@ -123,8 +124,8 @@ void TstChannelGridDisplay::fixedContentAndTitle()
     // Even rows are shaded in the value columns; odd rows keep the grid's colours.
     QCOMPARE(model->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(250, 250, 240));
     QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
-    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 155));
-    QCOMPARE(model->headerData(0, Qt::Vertical, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    QCOMPARE(platform::HeaderTextColour(grid.horizontalHeader()), QColor(0, 0, 155));
+    QCOMPARE(platform::HeaderTextColour(grid.verticalHeader()), QColor(0, 0, 255));
 }
 
 // A whole redraw writes every row: rows whose channel is gone are emptied, labels and ">>" stay.
