@@ -8,9 +8,11 @@
 //   dialogs         every dialog the main window opens, shown and closed with Esc (or its Cancel)
 //   report          File > Print, every section, to a PDF file
 //   no radio        Program > Read from Radio with no radio answering, through the port search
-// After each cycle it samples the process's resident memory. Per journey it prints the slope of the
-// least-squares line through the samples after a warm-up (goal: under 10 KB a cycle) and the open
-// files and threads after the first and the last cycle (goal: the same).
+// After each cycle it gives the allocator's free memory back to the system and samples the process's
+// resident memory. Per journey it prints the slope of the least-squares line through the samples
+// after a warm-up (goal: under 10 KB a cycle) and the open files and threads after the first and
+// the last cycle (goal: the same; Qt's pooled worker threads, which come and go with the clock,
+// are shown apart).
 //
 //     bench_long_session [cycles] [journey...]     journeys by the names above, all when none
 //
@@ -45,6 +47,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -239,6 +242,9 @@ Result Run(const Journey& journey, int cycles)
     for (int i = 0; i < cycles; ++i) {
         journey.cycle();
         Settle();
+        // Freed memory back to the system first, so that what stays resident is what the program
+        // still holds, not where the allocator happened to leave its free blocks.
+        malloc_trim(0);
         const test::ProcessUsage usage = test::CurrentProcessUsage();
         samples.push_back(usage.residentBytes);
         if (i == 0)
@@ -428,10 +434,16 @@ int main(int argc, char** argv)
             continue;
         const Result r = Run(journey, cycles);
         allMet = allMet && r.met;
-        std::printf("  %-15s %7.1f KB/cycle  %6.1f MB -> %6.1f MB  files %d -> %d  threads %d -> %d  %7.0f ms/cycle  %s\n",
+        std::printf("  %-15s %7.1f KB/cycle  %6.1f MB -> %6.1f MB  files %d -> %d  threads %d -> %d"
+                    " (pooled %d -> %d)  %6.0f ms/cycle  %s\n",
                     journey.name, r.slopeKB, double(r.first.residentBytes) / (1024 * 1024),
                     double(r.last.residentBytes) / (1024 * 1024), r.first.openFiles, r.last.openFiles,
-                    r.first.threads, r.last.threads, r.msPerCycle, r.met ? "goal met" : "goal missed");
+                    r.first.threads, r.last.threads, r.first.pooledThreads, r.last.pooledThreads, r.msPerCycle,
+                    r.met ? "goal met" : "goal missed");
+        if (r.first.openFiles != r.last.openFiles)
+            std::printf("    open files now: %s\n", qPrintable(test::OpenFileNames().join(QStringLiteral(", "))));
+        if (r.first.threads != r.last.threads)
+            std::printf("    threads now: %s\n", qPrintable(test::ThreadNames().join(QStringLiteral(", "))));
         std::fflush(stdout);
     }
     std::printf("  (%d windows answered)\n", user.answered);

@@ -5,16 +5,28 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+#include <unistd.h>
 
 namespace zv::test {
+
+// Qt's shared pool of worker threads (image conversions and the like) starts up to one a processor
+// and lets each go after half a minute without work, so their count follows the clock, not the
+// work: they are counted apart.
+inline const QString& PooledThreadName()
+{
+    static const QString name = QStringLiteral("Thread (pooled)");
+    return name;
+}
 
 struct ProcessUsage {
     qint64 residentBytes = 0;
     int openFiles = 0;
-    int threads = 0;
+    int threads = 0;  // without the pooled ones
+    int pooledThreads = 0;
 };
 
-// One field of /proc/self/status ("VmRSS", "Threads"), its first number; 0 when it is not there.
+// One field of /proc/self/status ("VmRSS"), its first number; 0 when it is not there.
 inline qint64 ProcessStatusField(const char* name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -28,13 +40,40 @@ inline qint64 ProcessStatusField(const char* name)
     return 0;
 }
 
+// The names of the process's threads, as the system shows them.
+inline QStringList ThreadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task) + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromLocal8Bit(comm.readAll()).trimmed();
+    }
+    return names;
+}
+
+// What the process's open files are: paths, sockets, pipes. The listing itself holds one.
+inline QStringList OpenFileNames()
+{
+    QStringList names;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        char target[4096];
+        const ssize_t length = readlink(qPrintable(fds.filePath(fd)), target, sizeof target);
+        names << QString::fromLocal8Bit(target, length > 0 ? int(length) : 0);
+    }
+    return names;
+}
+
 inline ProcessUsage CurrentProcessUsage()
 {
     ProcessUsage usage;
     usage.residentBytes = ProcessStatusField("VmRSS") * 1024;
-    usage.threads = int(ProcessStatusField("Threads"));
-    usage.openFiles = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                                          QDir::System).size());
+    const QStringList threads = ThreadNames();
+    usage.pooledThreads = int(threads.count(PooledThreadName()));
+    usage.threads = int(threads.size()) - usage.pooledThreads;
+    usage.openFiles = int(OpenFileNames().size());
     return usage;
 }
 

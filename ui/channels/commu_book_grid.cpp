@@ -22,6 +22,9 @@ CommuBookGrid::CommuBookGrid(QWidget* parent) : QTableWidget(kRows - 1, kCols - 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    // Headers that take the colours of the fixed row and column (SetHeadingForeColor and
+    // SetNumberForeColor); until then they draw in the palette's.
+    platform::UseColouredHeaders(this);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
         header->setHighlightSections(false);

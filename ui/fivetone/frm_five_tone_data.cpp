@@ -6,7 +6,6 @@
 #include "core/forms/combo_lookup_widgets.h"
 #include "core/language.h"
 #include "core/records/radio_data.h"
-#include "platform/forms/header_colours.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/text_filter.h"
 #include "platform/numbers.h"
@@ -193,7 +192,6 @@ void Frm5Tone::InitFiveToneGrid()
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setTabKeyNavigation(false);
     grid->setAutoScroll(false);  // the dialog scrolls to the current cell itself, see ScrollToCell
-    platform::SetHeaderTextColour(grid->horizontalHeader(), QColor(0, 0, 155));
     const QBrush fixedBackground = grid->palette().button();
     for (int col = 0; col < kGridColumns; ++col) {
         grid->setColumnWidth(col, TwipsToPixels(kColumnWidths[col]));

@@ -3,6 +3,7 @@
 
 #include "platform/forms/control_names.h"
 #include "platform/forms/form_controls.h"
+#include "platform/forms/header_colours.h"
 #include "platform/forms/list_controls.h"
 #include "platform/twips.h"
 
@@ -111,6 +112,8 @@ void Frm5Tone::BuildControls()
 
     // The code list and its editors, which float over the cells and stay out of the tab order.
     MSHFlexGrid1 = Named(new QTableWidget(this), QStringLiteral("MSHFlexGrid1"));
+    platform::UseColouredHeaders(MSHFlexGrid1);
+    platform::SetHeaderTextColour(MSHFlexGrid1->horizontalHeader(), QColor(0, 0, 155));
     Place(MSHFlexGrid1, 120, 4080, 10695, 3540);
     MSHFlexGrid1->setColumnCount(6);
     Text3 = Named(new QLineEdit(MSHFlexGrid1->viewport()), QStringLiteral("Text3"));

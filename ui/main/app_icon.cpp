@@ -1,5 +1,6 @@
 #include "ui/main/app_icon.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -38,14 +39,30 @@ QPixmap DrawRadio(int size)
     return pixmap;
 }
 
-}  // namespace
-
-QIcon AppIcon()
+QIcon DrawIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(DrawRadio(size));
     return icon;
+}
+
+}  // namespace
+
+// Drawn once for the run. The icon's pixmaps at other sizes are kept in the pixmap cache under the
+// icon's identity, so an icon drawn anew for every About box would leave them behind each time. It
+// goes with the application object, before which no pixmap may be drawn.
+QIcon AppIcon()
+{
+    static QIcon* icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(DrawIcon());
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 }  // namespace zv::ui

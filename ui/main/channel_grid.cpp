@@ -77,6 +77,9 @@ ChannelGrid::ChannelGrid(QWidget* parent)
     : QTableView(parent), m_model(new GridModel(this)), m_corner(new QLabel(this))
 {
     setObjectName(QStringLiteral("MSFlexGrid1_0"));
+    platform::UseColouredHeaders(this);
+    platform::SetHeaderTextColour(horizontalHeader(), kHeaderTextColour);
+    platform::SetHeaderTextColour(verticalHeader(), kLabelTextColour);
     setModel(m_model);
 
     // Qt's own editing, keyboard search, tab navigation and copy key would act behind the grid's
@@ -100,7 +103,6 @@ ChannelGrid::ChannelGrid(QWidget* parent)
     top->setHighlightSections(false);
     top->setDefaultSectionSize(TwipsToPixels(kDefaultColumnTwips));
     top->setStretchLastSection(true);
-    platform::SetHeaderTextColour(top, kHeaderTextColour);
     for (int col = 1; col < kGridCols; ++col) {
         if (kColumnTwips[col] == 0)
             setColumnHidden(col - 1, true);
@@ -113,7 +115,6 @@ ChannelGrid::ChannelGrid(QWidget* parent)
     left->setHighlightSections(false);
     left->setSectionResizeMode(QHeaderView::Fixed);
     left->setDefaultSectionSize(TwipsToPixels(kRowTwips));
-    platform::SetHeaderTextColour(left, kLabelTextColour);
 
     m_corner->setObjectName(QStringLiteral("GridCorner"));
     m_corner->setAlignment(Qt::AlignCenter);

@@ -11,6 +11,7 @@
 #include "platform/forms/dialog_behaviour.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/modal.h"
+#include "platform/forms/stable_palette.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "ui/settings/form_building.h"
@@ -23,11 +24,34 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace zv::ui {
 
 namespace {
+
+// The boxes only show: their text reads as plainly as a caption, though nothing can be typed.
+void ShowDisabledAsActive(QPalette& palette, QRgb)
+{
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, palette.color(QPalette::Active, QPalette::ButtonText));
+}
+
+// A list that only shows its item, drawn in the shown look. The style keeps a drawing of each list
+// by its palette, so the look comes from one palette of the whole program rather than a palette of
+// the list's own, which would be made anew at every opening of the viewer.
+class ShownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override
+    {
+        QComboBox::initStyleOption(option);
+        option->palette = platform::StablePalette(option->palette, ShowDisabledAsActive);
+    }
+};
 
 struct Caption {
     const char* english;
@@ -95,17 +119,15 @@ void FrmEMG::BuildControls()
         Text1[size_t(i)] = box;
     }
     for (int i = 0; i < 2; ++i) {
-        Combo1[size_t(i)] = NewFixedList(this, IndexedName("Combo1", i), kControlWidth);
+        Combo1[size_t(i)] = new ShownList(this);
+        Combo1[size_t(i)]->setObjectName(IndexedName("Combo1", i));
+        Combo1[size_t(i)]->setFixedWidth(platform::TwipsToPixels(kControlWidth));
         Combo1[size_t(i)]->setEnabled(false);
     }
-    // The boxes only show: their text reads as plainly as a caption, though nothing can be typed.
     QPalette shown = palette();
-    shown.setColor(QPalette::Disabled, QPalette::Text, shown.color(QPalette::Active, QPalette::Text));
-    shown.setColor(QPalette::Disabled, QPalette::ButtonText, shown.color(QPalette::Active, QPalette::ButtonText));
+    ShowDisabledAsActive(shown, 0);
     for (QWidget* box : Text1)
         box->setPalette(shown);
-    for (QComboBox* list : Combo1)
-        list->setPalette(shown);
     // The version box lies on the form like a caption.
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         shown.setColor(group, QPalette::Base, palette().color(group, QPalette::Window));

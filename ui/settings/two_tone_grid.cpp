@@ -94,6 +94,9 @@ private:
 TwoToneGrid::TwoToneGrid(QWidget* parent)
     : QTableView(parent), m_model(new TwoToneGridModel(this)), m_corner(new QLabel(this))
 {
+    platform::UseColouredHeaders(this);
+    platform::SetHeaderTextColour(horizontalHeader(), kHeaderTextColour);
+    platform::SetHeaderTextColour(verticalHeader(), kNumberTextColour);
     setModel(m_model);
     // The dialog edits through its own editors; nothing of Qt's own editing, selection, keyboard
     // search or tab moves between cells. The view scrolls to a new current cell itself (see
@@ -119,8 +122,6 @@ TwoToneGrid::TwoToneGrid(QWidget* parent)
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultAlignment(Qt::AlignCenter);
     }
-    platform::SetHeaderTextColour(top, kHeaderTextColour);
-    platform::SetHeaderTextColour(left, kNumberTextColour);
     top->setFixedHeight(TwipsToPixels(kHeaderRowTwips));
     left->setFixedWidth(TwipsToPixels(kNumberColTwips));
     left->setDefaultSectionSize(TwipsToPixels(kCodeRowTwips));
