@@ -10,9 +10,9 @@
 //   no radio        Program > Read from Radio with no radio answering, through the port search
 // After each cycle it gives the allocator's free memory back to the system and samples the process's
 // resident memory. Per journey it prints the slope of the least-squares line through the samples
-// after a warm-up (goal: under 10 KB a cycle) and the open files and threads after the first and
-// the last cycle (goal: the same; Qt's pooled worker threads, which come and go with the clock,
-// are shown apart).
+// after a warm-up of the first quarter (goal: under 10 KB a cycle), and the open files and threads
+// after the first and the last cycle (goal: the same; Qt's pooled worker threads, which come and go
+// with the clock, are shown apart).
 //
 //     bench_long_session [cycles] [journey...]     journeys by the names above, all when none
 //
@@ -56,7 +56,8 @@ using namespace zv;
 
 namespace {
 
-constexpr int kDefaultCycles = 30;
+constexpr int kDefaultCycles = 40;
+constexpr int kWarmUpShare = 4;  // the first quarter of the cycles fills the caches: left out of the slope
 constexpr int kGoodPort = 7;
 constexpr double kSlopeGoalKB = 10;
 constexpr int kPageKeys = 10;
@@ -115,7 +116,8 @@ private:
 //   section chooser   Select all, then OK; or its Cancel in the dialogs journey
 //   print dialog      "Print to File (PDF)" into the journey's PDF file
 //   any other dialog  Esc
-// The progress dialog of a read or write is left alone. A window that stays up is answered again.
+// The progress dialog of a read or write is left alone. A window that stays up is answered again
+// after half a second.
 class User : public QObject {
 public:
     QString openPath, savePath, pdfPath;
@@ -127,6 +129,16 @@ public:
         m_look.setInterval(2);
         connect(&m_look, &QTimer::timeout, this, &User::Look);
         m_look.start();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    // A window shown is a new window to answer, also when the program shows the same one again.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            m_last = nullptr;
+        return false;
     }
 
 private:
@@ -207,7 +219,6 @@ private:
 struct Journey {
     const char* name;
     std::function<void()> cycle;
-    int warmUp;  // cycles left out of the slope
 };
 
 struct Result {
@@ -252,8 +263,7 @@ Result Run(const Journey& journey, int cycles)
         result.last = usage;
     }
     result.msPerCycle = double(timer.elapsed()) / cycles;
-    const int warmUp = std::min(journey.warmUp, cycles / 2);
-    result.slopeKB = SlopeKB(samples, warmUp);
+    result.slopeKB = SlopeKB(samples, cycles / kWarmUpShare);
     result.met = result.slopeKB < kSlopeGoalKB && result.first.openFiles == result.last.openFiles &&
                  result.first.threads == result.last.threads;
     return result;
@@ -382,22 +392,19 @@ int main(int argc, char** argv)
                      PressKey(window->MSFlexGrid1, key);
                      Settle();
                  }
-         },
-         5},
+         }},
         {"read + write",
          [&] {
              window->mnuProRead_Click();
              Settle();
              window->MnuProWrite_Click();
-         },
-         5},
+         }},
         {"open + save as",
          [&] {
              window->mnuFileOpen_Click();
              Settle();
              window->mnuFileSaveAs_Click();
-         },
-         5},
+         }},
         {"dialogs",
          [&] {
              for (auto command : dialogs) {
@@ -406,22 +413,19 @@ int main(int argc, char** argv)
                  WaitForLinkIdle();
                  Settle();
              }
-         },
-         5},
+         }},
         {"report",
          [&] {
              user.printSections = true;
              window->mnuFilePrint_Click();
              user.printSections = false;
-         },
-         5},
+         }},
         {"no radio",
          [&] {
              platform::SetPortOverride(kGoodPort, muteDevice);
              window->mnuProRead_Click();
              platform::SetPortOverride(kGoodPort, goodDevice);
-         },
-         3},
+         }},
     };
 
     std::printf("Memory of a long session, %d cycles a journey: resident memory's slope after the warm-up\n"

@@ -6,13 +6,13 @@
 #include "core/language.h"
 #include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
+#include "platform/forms/file_dialog.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -188,9 +188,9 @@ bool FrmTestData::SaveTo(const QString& path)
 
 void FrmTestData::CommandLoad_Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), FileFilter());
-    if (!path.isEmpty())  // a cancelled file dialog loads nothing
-        LoadFrom(path);
+    const std::optional<QString> path = platform::RunFileDialog(this, {false, QString(), FileFilter(), QString(), QString()});
+    if (path && !path->isEmpty())  // a cancelled file dialog loads nothing
+        LoadFrom(*path);
 }
 
 void FrmTestData::CommandSave_Click()
@@ -198,15 +198,10 @@ void FrmTestData::CommandSave_Click()
     if (!TakeBoxes())
         return;
     // A name typed without an extension gets ".ted", so that Load finds the file again.
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FileFilter());
-    dialog.setDefaultSuffix(QStringLiteral("ted"));
-    if (!TestDataPath.isEmpty())
-        dialog.selectFile(TestDataPath);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SaveTo(dialog.selectedFiles().constFirst());
+    const std::optional<QString> path =
+        platform::RunFileDialog(this, {true, QString(), FileFilter(), QStringLiteral("ted"), TestDataPath});
+    if (path)
+        SaveTo(*path);
 }
 
 void FrmTestData::CommandOK_Click()

@@ -12,7 +12,7 @@ namespace zv::test {
 
 // Qt's shared pool of worker threads (image conversions and the like) starts up to one a processor
 // and lets each go after half a minute without work, so their count follows the clock, not the
-// work: they are counted apart.
+// work: they are counted apart, and so is the eventfd each holds for its event loop.
 inline const QString& PooledThreadName()
 {
     static const QString name = QStringLiteral("Thread (pooled)");
@@ -21,8 +21,8 @@ inline const QString& PooledThreadName()
 
 struct ProcessUsage {
     qint64 residentBytes = 0;
-    int openFiles = 0;
-    int threads = 0;  // without the pooled ones
+    int openFiles = 0;  // without the one each pooled thread holds for its event loop
+    int threads = 0;    // without the pooled ones
     int pooledThreads = 0;
 };
 
@@ -73,7 +73,7 @@ inline ProcessUsage CurrentProcessUsage()
     const QStringList threads = ThreadNames();
     usage.pooledThreads = int(threads.count(PooledThreadName()));
     usage.threads = int(threads.size()) - usage.pooledThreads;
-    usage.openFiles = int(OpenFileNames().size());
+    usage.openFiles = int(OpenFileNames().size()) - usage.pooledThreads;
     return usage;
 }
 

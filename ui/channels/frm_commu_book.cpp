@@ -12,12 +12,12 @@
 #include "platform/forms/context_help.h"
 #include "platform/forms/control_names.h"
 #include "platform/forms/dialog_behaviour.h"
+#include "platform/forms/file_dialog.h"
 #include "platform/forms/modal.h"
 #include "platform/forms/text_filter.h"
 #include "platform/twips.h"
 #include "ui/channels/commu_book_grid.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -39,28 +39,12 @@ constexpr int kNameHelp = 3703;
 const QColor kHeadingColour(0, 0, 155);
 const QColor kEntryNumberColour(0, 0, 255);
 
-std::optional<QString> RunFileWindow(QFileDialog& window)
-{
-    if (window.exec() != QDialog::Accepted || window.selectedFiles().isEmpty())
-        return std::nullopt;
-    return window.selectedFiles().constFirst();
-}
-
 BookFileWindows PlatformBookFileWindows(QWidget* owner)
 {
     BookFileWindows windows;
-    windows.Open = [owner] {
-        QFileDialog window(owner);
-        window.setAcceptMode(QFileDialog::AcceptOpen);
-        window.setFileMode(QFileDialog::ExistingFile);
-        return RunFileWindow(window);
-    };
+    windows.Open = [owner] { return platform::RunFileDialog(owner, {false, QString(), QString(), QString(), QString()}); };
     windows.Save = [owner](const QString& preset) {
-        QFileDialog window(owner);
-        window.setAcceptMode(QFileDialog::AcceptSave);
-        window.setFileMode(QFileDialog::AnyFile);
-        window.selectFile(preset);
-        return RunFileWindow(window);
+        return platform::RunFileDialog(owner, {true, QString(), QString(), QString(), preset});
     };
     return windows;
 }

@@ -1,9 +1,10 @@
 #include "ui/main/file_dialogs.h"
 
 #include "core/language.h"
+#include "platform/forms/file_dialog.h"
 
-#include <QFileDialog>
 #include <QPointer>
+#include <QWidget>
 
 namespace zv::ui {
 
@@ -15,13 +16,6 @@ QString TitleOf(int textId)
     return core::GetLangText(textId).remove(QLatin1Char('&'));
 }
 
-std::optional<QString> Run(QFileDialog& dialog)
-{
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
 }  // namespace
 
 FileDialogs PlatformFileDialogs(QWidget* parent)
@@ -29,20 +23,10 @@ FileDialogs PlatformFileDialogs(QWidget* parent)
     QPointer<QWidget> owner(parent);
     FileDialogs dialogs;
     dialogs.GetOpenFileName = [owner](const QString& filter) {
-        QFileDialog dialog(owner, TitleOf(1002));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(filter);
-        return Run(dialog);
+        return platform::RunFileDialog(owner, {false, TitleOf(1002), filter, QString(), QString()});
     };
     dialogs.GetSaveFileName = [owner](const QString& filter, const QString& preset) {
-        QFileDialog dialog(owner, TitleOf(1004));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(filter);
-        dialog.setDefaultSuffix(QStringLiteral("dat"));
-        dialog.selectFile(preset);
-        return Run(dialog);
+        return platform::RunFileDialog(owner, {true, TitleOf(1004), filter, QStringLiteral("dat"), preset});
     };
     return dialogs;
 }
