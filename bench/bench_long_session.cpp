@@ -17,6 +17,7 @@
 //     bench_long_session [cycles] [journey...]     journeys by the names above, all when none
 //
 // With ZV_BENCH_VERBOSE set, it names every window it answers on standard error.
+#include "app/application_setup.h"
 #include "app/hook_wiring.h"
 #include "bench/bench_support.h"
 #include "core/startup.h"
@@ -321,8 +322,7 @@ int main(int argc, char** argv)
     bench::UseOffscreenByDefault();
     standardMessages = qInstallMessageHandler(QuietSizeHintNotes);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("RV915"));
-    QApplication::setOrganizationName(QStringLiteral("ZV614"));
+    app::PrepareApplication(app);
     const QString build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
     const QString folder = home.path() + QStringLiteral("/program");
     if (!CopyFolder(build + QStringLiteral("/language"), folder + QStringLiteral("/language")) ||
