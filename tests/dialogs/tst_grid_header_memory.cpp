@@ -19,10 +19,6 @@
 #include <functional>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 using namespace zv;
 
 namespace {
@@ -30,17 +26,6 @@ namespace {
 constexpr int kWarmUpRepaints = 300;
 constexpr int kRepaints = 2000;
 constexpr qint64 kMostGrowth = 4 * 1024 * 1024;
-
-// The memory the process holds. Under the address sanitizer, freed memory waits in its quarantine
-// and counts as resident: there the allocator's own count of live bytes stands in.
-qint64 HeldMemory()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    return test::CurrentProcessUsage().residentBytes;
-#endif
-}
 
 // A window holding a grid, and the grid.
 struct Shown {
@@ -101,10 +86,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
         for (int i = 0; i < kWarmUpRepaints; ++i)
             RepaintHeaders(shown.grid);
-        const qint64 before = HeldMemory();
+        const qint64 before = test::LiveHeapBytes();
         for (int i = 0; i < kRepaints; ++i)
             RepaintHeaders(shown.grid);
-        const qint64 growth = HeldMemory() - before;
+        const qint64 growth = test::LiveHeapBytes() - before;
         shown.window->hide();
         QVERIFY2(growth <= kMostGrowth, qPrintable(QStringLiteral("%1 repaints of the headers held %2 KB more")
                                                          .arg(kRepaints)

@@ -1,12 +1,18 @@
 #pragma once
-// What the process holds of the system right now, read from /proc/self: resident memory, open files
-// and threads. The memory tests and the long-session benchmark compare these before and after work
-// repeated many times.
+// What the process holds of the system right now: resident memory, open files and threads, read
+// from /proc/self, and the bytes its allocations hold. The memory tests and the long-session
+// benchmark compare these before and after work repeated many times.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <malloc.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime counts the bytes its allocator has handed out and not yet taken back.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace zv::test {
 
@@ -75,6 +81,20 @@ inline ProcessUsage CurrentProcessUsage()
     usage.threads = int(threads.size()) - usage.pooledThreads;
     usage.openFiles = int(OpenFileNames().size()) - usage.pooledThreads;
     return usage;
+}
+
+// The bytes the program's allocations hold right now: what a test compares before and after work
+// repeated many times. Unlike the resident memory, it does not follow where the allocator happens
+// to leave its free blocks. Under the address sanitizer, whose allocator keeps its own books, its
+// count of live bytes.
+inline qint64 LiveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 }  // namespace zv::test
