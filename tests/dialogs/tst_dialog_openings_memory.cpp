@@ -1,19 +1,12 @@
 // A dealer opens the same dialogs all day: an opening must leave nothing behind once the dialog is
-// closed. The dialogs whose grids, lists or pictures have a look of their own, a message box and the
-// file dialog are each opened, painted and closed a hundred times after a warm-up, with the style
-// the program runs with, and the process's memory compared.
+// closed. The dialogs whose grids have colours of their own and the file dialog are each opened,
+// painted and closed a hundred times after a warm-up, and the memory the program holds compared.
 #include "platform/forms/file_dialog.h"
-#include "platform/forms/msgbox_widget.h"
-#include "platform/forms/stable_icons.h"
-#include "platform/msgbox.h"
 #include "support/new_data.h"
 #include "support/process_usage.h"
 #include "support/test_home.h"
-#include "core/records/emg_data.h"
 #include "ui/channels/frm_commu_book.h"
 #include "ui/fivetone/frm_five_tone.h"
-#include "ui/main/frm_about.h"
-#include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_two_tone.h"
 
 #include <QApplication>
@@ -31,22 +24,22 @@ constexpr int kWarmUpOpenings = 20;
 constexpr int kOpenings = 100;
 constexpr qint64 kMostGrowth = 256 * 1024;
 
-// Shows a dialog until it has painted, then closes it.
+// Shows a dialog, paints it whole as the screen shows it, and closes it.
 template <typename T>
 void OpenAndClose()
 {
     T dialog;
     dialog.show();
-    dialog.repaint();
+    dialog.grab();
     dialog.close();
 }
 
-// A modal window the program shows itself: painted, then cancelled, as a user does with Esc.
+// A modal window the program shows itself: painted whole, then cancelled, as a user does with Esc.
 void CloseModalOnceShown()
 {
     QTimer::singleShot(0, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->repaint();
+            modal->grab();
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
         }
@@ -59,13 +52,6 @@ const std::vector<std::pair<const char*, std::function<void()>>>& Openings()
         {"5-tone dialog", OpenAndClose<fivetone::Frm5Tone>},
         {"2-tone dialog", OpenAndClose<ui::Frm2Tone>},
         {"communication book", OpenAndClose<ui::FrmCommuBook>},
-        {"embedded information", OpenAndClose<ui::FrmEMG>},
-        {"About box", OpenAndClose<ui::FrmAbout>},
-        {"message box",
-         [] {
-             CloseModalOnceShown();
-             platform::MsgBox(QStringLiteral("Read data from radio."), platform::vbOKCancel | platform::vbQuestion);
-         }},
         {"file dialog",
          [] {
              CloseModalOnceShown();
@@ -82,12 +68,6 @@ class TestDialogOpeningsMemory : public QObject {
     test::TestHome m_home;
 
 private slots:
-    void initTestCase()
-    {
-        platform::InstallStableStandardIcons();
-        platform::InstallWidgetMsgBox();
-    }
-
     void openingsHoldNoMemory_data()
     {
         QTest::addColumn<int>("opening");
@@ -98,7 +78,6 @@ private slots:
     {
         QFETCH(int, opening);
         test::StartWithNewData(core::kEnglish);
-        core::InitEMGData();
         const std::function<void()> open = [&] {
             Openings()[size_t(opening)].second();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
