@@ -19,7 +19,9 @@ struct FileDialogRequest {
 // One dialog serves the whole run. Qt's file dialog draws the icons of its buttons anew for every
 // dialog made and keeps those drawings, with their names, in the pixmap cache, so a dialog made for
 // each opening would leave them behind every time. Between openings the dialog keeps the folder and
-// the view the user last chose.
+// the view the user last chose, and nothing else: each opening starts as a new dialog would (the
+// name box holding only the preset, nothing selected, the focus in the name box), and when it ends,
+// however it ends, nothing of it stays open.
 std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& request);
 
 }  // namespace zv::platform
