@@ -73,6 +73,7 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
 {
     QFileDialog& dialog = SharedDialog();
     const QPointer<QWidget> popupBefore = QApplication::activePopupWidget();
+    const QPointer<QWidget> windowBefore = owner ? owner->window() : QApplication::activeWindow();
     // Over the owner while it shows, on its own between openings, so that it outlives a dialog
     // that owned it.
     dialog.setParent(owner, dialog.windowFlags());
@@ -86,6 +87,12 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
     const QString file = chosen ? dialog.selectedFiles().constFirst() : QString();
     ClosePopupsOpenedSince(popupBefore);
     dialog.setParent(nullptr, dialog.windowFlags());
+    // The window the user came from takes the keyboard again, its focus where it was. A window
+    // manager would see to it, but not every time: one that loses the dialog and the box of its
+    // question (replace the file?) at once may leave no window in front, and without a window
+    // manager nothing would.
+    if (windowBefore && windowBefore->isVisible())
+        windowBefore->activateWindow();
     if (!chosen)
         return std::nullopt;
     return file;

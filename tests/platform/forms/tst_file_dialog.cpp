@@ -114,12 +114,13 @@ std::optional<QString> RunWithSteps(QWidget* owner, const FileDialogRequest& req
     return RunFileDialog(owner, request);
 }
 
-// After an opening: no popup open; once the owner's window is in front again, as the window manager
-// puts it when the dialog goes, the focus is back in its box and a key pressed there arrives there.
+// After an opening: no popup open, the owner's window in front again (the offscreen platform, like a
+// desktop without a window manager, puts no window in front of its own when the dialog goes), the
+// focus back in its box, and a key pressed on the window arrives there.
 void VerifyOwnerHasTheKeyboard(OwnerWindow& owner)
 {
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    owner.window.activateWindow();
+    QVERIFY(owner.InFront());
     QTRY_COMPARE(QApplication::focusWidget(), owner.focused);
     owner.focused->clear();
     TypeKeys(owner.window.windowHandle(), QStringLiteral("k"));
