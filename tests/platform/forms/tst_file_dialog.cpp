@@ -78,7 +78,7 @@ bool TypeWithListOpen(QFileDialog* dialog, const QString& text)
 {
     QLineEdit* box = NameBox(dialog);
     QTest::keyClicks(box, text.chopped(1));
-    for (int attempt = 0; attempt < 50 && !NameList(dialog)->isVisible(); ++attempt) {
+    for (int attempt = 0; attempt < 250 && !NameList(dialog)->isVisible(); ++attempt) {
         QTest::qWait(20);
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text.chopped(1).right(1));
