@@ -21,7 +21,7 @@ struct FileDialogRequest {
 // each opening would leave them behind every time. Between openings the dialog keeps the folder and
 // the view the user last chose, and nothing else: each opening starts as a new dialog would (the
 // name box holding only the preset, nothing selected, the focus in the name box), and when it ends,
-// however it ends, nothing of it stays open.
+// however it ends, nothing of it stays open and the window it was opened from has the keyboard again.
 std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& request);
 
 }  // namespace zv::platform
